@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "net/http_client.h"
+
+/// Where the addresses and paths that the update server sends may lead the launcher.
+namespace zunvex {
+
+struct AddressRule {
+    bool require_https;
+
+    /// http(s) only, and with require_https plain http only to this PC (LauncherError otherwise).
+    void _check_url(std::string_view url) const;
+    /// The same for every hop of a request.
+    void _check_redirects(const net::Response& response) const;
+};
+
+/// A published path ("/data/x.png") that can only point inside the client folder.
+bool _safe_path(std::string_view path);
+
+/// The names on disk that the paths of one list take, compared without case as Windows does.
+/// Two paths that met there could put one's bytes under the other's signed hash.
+class DiskNames {
+public:
+    explicit DiskNames(std::size_t expected_paths);
+
+    /// Takes the names that `path` needs. False when the launcher or an earlier path holds one;
+    /// two spellings of one path may share theirs when they have the same hash.
+    /// `sha256` must outlive this object.
+    bool claim(std::string_view path, std::string_view sha256);
+
+private:
+    bool claim_folders_of(std::string_view name);
+    bool is_file_or_download(std::string_view name) const;
+
+    std::unordered_map<std::string, std::string_view> _files;  // To their hashes.
+    std::unordered_set<std::string> _folders;
+};
+
+}  // namespace zunvex
