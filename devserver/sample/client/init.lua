@@ -1,0 +1,2 @@
+-- The sample game starts here.
+dofile("modules/game/game.lua")
