@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "base/threads.h"
@@ -16,15 +17,16 @@ namespace zunvex {
 DownloadBatch::DownloadBatch(const Path& install_dir, const Manifest& manifest,
                              const std::vector<std::string>& paths)
     : _install_dir(install_dir), _base(manifest.url, 0, manifest.url.find_last_not_of('/') + 1) {
-    std::unordered_map<std::string_view, std::string_view> hashes(manifest.files.size());
-    for (const ListedFile& file : manifest.files) {
-        hashes.emplace(file.path, file.sha256);
+    std::unordered_map<std::string_view, std::size_t> positions(manifest.files.size());
+    for (std::size_t position = 0; position < manifest.files.size(); ++position) {
+        positions.emplace(manifest.files[position].path, position);
     }
     std::unordered_set<std::string> names(paths.size());
     for (const std::string& path : paths) {
-        const std::int64_t size = manifest.sizes.at(path);
+        const std::size_t position = positions.at(path);
+        const std::int64_t size = manifest.sizes[position];
         const bool is_twin = !names.insert(unicode::lower(path)).second;
-        _items.push_back({path, hashes.at(path), size, is_twin});
+        _items.push_back({path, manifest.files[position].sha256, size, is_twin});
         _total_bytes += std::min(size, INT64_MAX - _total_bytes);
     }
 }

@@ -58,13 +58,14 @@ bool file_matches(const Path& path, std::string_view sha256, std::int64_t size) 
 Comparison compare_files(const Path& install_dir, const Manifest& manifest, const HashCache& known,
                          const std::function<void(std::size_t done)>& checkpoint) {
     Comparison result;
+    result.cache.reserve(manifest.files.size());
     for (std::size_t index = 0; index < manifest.files.size(); ++index) {
         if (index % CHECKPOINT_INTERVAL == 0) {
             checkpoint(index);
         }
         const ListedFile& file = manifest.files[index];
-        if (!is_current(_local_path(install_dir, file.path), file, manifest.sizes.at(file.path),
-                        known, result.cache)) {
+        if (!is_current(_local_path(install_dir, file.path), file, manifest.sizes[index], known,
+                        result.cache)) {
             result.outdated.push_back(file.path);
         }
     }

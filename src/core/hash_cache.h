@@ -22,6 +22,7 @@ public:
     void remember(std::string_view path, const platform::FileStatus& status,
                   std::string_view sha256);
 
+    void reserve(std::size_t files) { _entries.get_object().reserve(files); }
     const json::Value& entries() const { return _entries; }
 
 private:

@@ -1,8 +1,9 @@
 #include "core/leftovers.h"
 
+#include <boost/unordered/unordered_flat_set.hpp>
+
 #include <algorithm>
 #include <array>
-#include <unordered_set>
 
 #include "base/unicode.h"
 #include "core/client_folder.h"
@@ -76,7 +77,7 @@ private:
         }
     }
 
-    std::unordered_set<std::string> _known;
+    boost::unordered_flat_set<std::string> _known;
     std::vector<Path> _found;
 };
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "base/json.h"
@@ -26,9 +25,9 @@ struct LauncherSetup {
 /// An update list that has passed every check.
 struct Manifest {
     std::int64_t version = 0;
-    std::string url;                                      ///< The download base; unsigned.
-    std::vector<ListedFile> files;                        ///< In the order of the signed text.
-    std::unordered_map<std::string, std::int64_t> sizes;  ///< By published path.
+    std::string url;                  ///< The download base; unsigned.
+    std::vector<ListedFile> files;    ///< In the order of the signed text.
+    std::vector<std::int64_t> sizes;  ///< Of `files`, position by position.
     std::optional<LauncherSetup> launcher_setup;
     std::optional<json::Value> patchnotes;  ///< Unsigned, and not cleaned yet.
 };

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <boost/unordered/unordered_flat_map.hpp>
+#include <boost/unordered/unordered_flat_set.hpp>
+
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "net/http_client.h"
 
@@ -37,8 +38,8 @@ private:
     bool claim_folders_of(std::string_view name);
     bool is_file_or_download(std::string_view name) const;
 
-    std::unordered_map<std::string, std::string_view> _files;  // To their hashes.
-    std::unordered_set<std::string> _folders;
+    boost::unordered_flat_map<std::string, std::string_view> _files;  // To their hashes.
+    boost::unordered_flat_set<std::string> _folders;
 };
 
 }  // namespace zunvex

@@ -16,10 +16,14 @@ constexpr const char* REQUEST_BODY = R"({"launcher": true, "signed": true})";
 /// In characters. Laying out megabytes of unsigned text would freeze the window.
 constexpr std::size_t MAX_SERVER_ERROR = 10'000;
 
+// Without a branch: on the digits of a hash it would be mispredicted every other time.
+constexpr auto is_lower_hex_digit = [](char c) -> bool {
+    return is_digit(c) | ((c >= 'a') & (c <= 'f'));
+};
+
 bool is_sha256(const json::Value& value) {
     const auto text = json::as_text(value);
-    return text && text->size() == 64 &&
-           std::ranges::all_of(*text, [](char c) { return is_digit(c) || (c >= 'a' && c <= 'f'); });
+    return text && text->size() == 64 && std::ranges::count_if(*text, is_lower_hex_digit) == 64;
 }
 
 /// Two to four numbers of one to four digits, joined by dots.
@@ -115,7 +119,7 @@ void read_files(const json::Object& entries, Manifest& manifest) {
             throw LauncherError("err_invalid_file", {{"path", quoted_literal(path)}});
         }
         manifest.files.push_back({std::string(path), json::to_text(pair->front())});
-        manifest.sizes.emplace(path, pair->back().get_int64());
+        manifest.sizes.push_back(pair->back().get_int64());
     }
 }
 
@@ -124,8 +128,11 @@ bool is_complete(const Manifest& manifest, const std::string& client_exe) {
         return std::ranges::any_of(
             manifest.files, [&](const ListedFile& file) { return file.path.starts_with(folder); });
     };
-    return manifest.sizes.contains('/' + client_exe) && manifest.sizes.contains("/init.lua") &&
-           has_file_in("/data/") && has_file_in("/modules/");
+    const auto has_file = [&](const std::string& path) {
+        return std::ranges::find(manifest.files, path, &ListedFile::path) != manifest.files.end();
+    };
+    return has_file('/' + client_exe) && has_file("/init.lua") && has_file_in("/data/") &&
+           has_file_in("/modules/");
 }
 
 LauncherSetup read_launcher_setup(const json::Value& setup, const json::Value& url,

@@ -39,7 +39,7 @@ TEST_F(UpdateList, IsRequestedAsAgreedAndKeepsItsOrder) {
 
     const Manifest& manifest = core().fetch_manifest();
     EXPECT_EQ(manifest.files.back().path, "/a.last");
-    EXPECT_EQ(manifest.sizes.at("/a.last"), 6'000'000'000);
+    EXPECT_EQ(manifest.sizes.back(), 6'000'000'000);
     EXPECT_EQ(content(state_file), R"({"update_version":7})");
 
     const httplib::Request request = server.take_requests().at(0);
