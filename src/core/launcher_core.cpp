@@ -11,6 +11,8 @@
 namespace zunvex {
 namespace {
 
+constexpr std::chrono::milliseconds TURN_POLL_INTERVAL{100};
+
 std::string required_text(const LauncherConfig& config, const std::string& key) {
     const auto text = json::as_text(json::member(config, key));
     if (!text) {
@@ -60,6 +62,8 @@ SyncResult LauncherCore::sync(CheckMode repair, StatusCallback status,
         status = [](const std::string&, const i18n::Params&) {};
     }
     status(repair == CheckMode::Repair ? "status_repair_checking" : "status_checking_files", {});
+    platform::FolderLock turn;
+    wait_for(turn);
     const CheckResult found = check(repair, [&](std::int64_t done, std::int64_t total) {
         report_percent(progress, done, total);
     });
@@ -97,6 +101,16 @@ std::int64_t LauncherCore::download(const std::vector<std::string>& paths,
 
 std::int64_t LauncherCore::remove_leftovers(const std::vector<Path>& leftovers) const {
     return delete_leftovers(install_dir, leftovers);
+}
+
+// A second launcher, started by a double click too many, could otherwise write unverified bytes
+// into a download between this one's check of it and its use.
+void LauncherCore::wait_for(platform::FolderLock& turn) const {
+    platform::create_folders(install_dir.parent_path());
+    while (!turn.try_lock(install_dir.parent_path())) {
+        _check_cancel();
+        _host.sleep(TURN_POLL_INTERVAL);
+    }
 }
 
 void LauncherCore::cancel() {
@@ -154,12 +168,15 @@ void LauncherCore::apply_launcher_update(const LauncherSetup& info,
     const auto now = std::chrono::floor<std::chrono::seconds>(_host.wall_clock());
     _data.record_launcher_update(info.sha256, now.time_since_epoch().count());
 
+    platform::FolderLock turn;
+    wait_for(turn);
     const Path setup = _host.executable.parent_path() / platform::path_from_utf8(UPDATE_SETUP);
     std::int64_t done = 0;
     downloader()._download(info.url, setup, info.sha256, info.size, [&](std::int64_t count) {
         done += count;
         report_percent(progress, done, info.size);
     });
+    _check_cancel();  // The installer would reopen a launcher that the player has closed.
     start_installer(_host, setup);
 }
 

@@ -15,6 +15,7 @@
 #include "core/patch_notes.h"
 #include "core/progress.h"
 #include "core/self_update.h"
+#include "platform/folder_lock.h"
 
 namespace zunvex {
 
@@ -61,7 +62,8 @@ public:
     const Manifest& fetch_manifest();
 
     /// Brings the client folder in step with `manifest`: check, download, remove_leftovers.
-    /// During the download the callbacks run on other threads, one call at a time.
+    /// First waits for another launcher that is doing the same. During the download the callbacks
+    /// run on other threads, one call at a time.
     SyncResult sync(CheckMode repair = CheckMode::Normal, StatusCallback status = {},
                     const ProgressCallback& progress = {});
 
@@ -105,6 +107,7 @@ public:
 
 private:
     void _check_cancel() const;
+    void wait_for(platform::FolderLock& turn) const;
     net::HttpClient& _session();
     Downloader downloader();
     Path client_path() const;

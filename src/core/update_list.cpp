@@ -89,6 +89,10 @@ json::Value receive_json(net::HttpClient& client, const std::string& url, Addres
     } catch (const Failure& failure) {
         throw LauncherError("err_unreachable", {{"error", failure.kind()}},
                             std::current_exception());
+    } catch (const std::bad_alloc&) {
+        // Even within the limit, millions of tiny values can be more than a small PC can hold.
+        throw LauncherError("err_unreachable", {{"error", "BrokenTransfer"}},
+                            std::current_exception());
     }
 }
 

@@ -54,7 +54,7 @@ const std::map<std::string_view, Entry> TEXTS = {
         "● Conectando...",
         "● Conectando...",
         "● Łączenie...",
-        "● Verbinden...")},
+        "● Verbinde...")},
     {"connection_online", _t("● Online", "● Online", "● En línea", "● Online", "● Online")},
     {"connection_offline", _t(
         "● Offline",
@@ -284,7 +284,7 @@ const std::map<std::string_view, Entry> TEXTS = {
         "Repair Client",
         "Reparar cliente",
         "Reparar cliente",
-        "Napraw klienta",
+        "Naprawa klienta",
         "Client reparieren")},
     {"dlg_repair_text", _t(
         "Check every client file and download again the missing or damaged ones?\n\nClose the game before repairing.",

@@ -18,10 +18,10 @@ Kind kind_of(CURLcode code) {
         case CURLE_SSL_CONNECT_ERROR:
             return Kind::TlsError;
         case CURLE_URL_MALFORMAT:
-        case CURLE_BAD_FUNCTION_ARGUMENT:
             return Kind::InvalidAddress;
         case CURLE_BAD_CONTENT_ENCODING:
-        case CURLE_OUT_OF_MEMORY:  // What libcurl calls a header without end.
+        case CURLE_BAD_FUNCTION_ARGUMENT:  // What libcurl calls a malformed header line,
+        case CURLE_OUT_OF_MEMORY:          // and one without end.
         case CURLE_PARTIAL_FILE:
         case CURLE_RECV_ERROR:
         case CURLE_UNSUPPORTED_PROTOCOL:  // An answer that is not HTTP.

@@ -18,6 +18,9 @@ static_assert(CURL_MAX_WRITE_SIZE <= PIECE_SIZE);
 /// A redirect's body is read only to keep its connection; past this size that is not worth it.
 constexpr std::size_t REDIRECT_BODY_LIMIT = 65536;
 
+/// For all header lines of one response. libcurl keeps each, and sets no limit to trailers.
+constexpr std::size_t HEADER_LIMIT = 300 * 1024;
+
 const char* name_of(Kind kind) {
     constexpr std::array NAMES = {"ConnectionError",  "Timeout",        "TlsError",
                                   "TooManyRedirects", "InvalidAddress", "HttpStatus",
@@ -54,6 +57,9 @@ public:
     }
 
     bool on_header_line(std::string_view line) {
+        if ((_header_bytes += line.size()) > HEADER_LIMIT) {
+            throw HttpError(Kind::BrokenTransfer, "The response's header is too large");
+        }
         if (_head_complete || (line != "\r\n" && line != "\n")) {
             return true;
         }
@@ -101,6 +107,7 @@ private:
     bool _heard = false;
     bool _head_complete = false;
     std::string _location;
+    std::size_t _header_bytes = 0;
     std::size_t _discarded = 0;
     std::exception_ptr _failure;
 };
@@ -124,25 +131,13 @@ private:
 
 class HttpClient::Engine {
 public:
-    explicit Engine(const Options& options) : _options(options) {
-        set(CURLOPT_ERRORBUFFER, _error_text.data());
-        set(CURLOPT_NOSIGNAL, 1L);
-        set(CURLOPT_PROTOCOLS_STR, "http,https");
-        set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
-        set(CURLOPT_USERAGENT, options.user_agent.c_str());
-        set(CURLOPT_ACCEPT_ENCODING, "");
-        set(CURLOPT_BUFFERSIZE, long{PIECE_SIZE});
-        set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.timeout.count()));
-        set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-        set(CURLOPT_HEADERFUNCTION, &Exchange::callback<&Exchange::on_header_line>);
-        set(CURLOPT_WRITEFUNCTION, &Exchange::callback<&Exchange::on_body>);
-        trust_only_own_roots();
-    }
+    explicit Engine(const Options& options) : _options(options) {}
 
     /// Makes one request. Returns the absolute address that it redirects to, or none when its
     /// response is the final one and has gone to `receiver`.
     std::optional<std::string> exchange(const Request& request, Response& response,
                                         const Receiver& receiver) {
+        renew_handle();
         const std::string address = aim_at(request.url);
         set_body(request.json_body);
         Exchange exchange(_easy.get(), response, receiver);
@@ -166,6 +161,24 @@ private:
     template <typename Value>
     void set(CURLoption option, Value value) {
         curl::check(curl_easy_setopt(_easy.get(), option, value));
+    }
+
+    // A handle is never used twice: libcurl 7.88 keeps a dangling pointer to the last response's
+    // headers, and follows it when the next response begins with a folded header line.
+    void renew_handle() {
+        _easy = curl::make_easy();
+        set(CURLOPT_ERRORBUFFER, _error_text.data());
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+        set(CURLOPT_USERAGENT, _options.user_agent.c_str());
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_BUFFERSIZE, long{PIECE_SIZE});
+        set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_options.timeout.count()));
+        set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+        set(CURLOPT_HEADERFUNCTION, &Exchange::callback<&Exchange::on_header_line>);
+        set(CURLOPT_WRITEFUNCTION, &Exchange::callback<&Exchange::on_body>);
+        trust_only_own_roots();
     }
 
     void trust_only_own_roots() {
@@ -195,12 +208,9 @@ private:
     }
 
     void set_body(const std::optional<std::string>& json) {
-        set(CURLOPT_HTTPHEADER, json ? _json_header.get() : nullptr);
         if (json) {
-            set(CURLOPT_POSTFIELDSIZE, static_cast<long>(json->size()));
+            set(CURLOPT_HTTPHEADER, _json_header.get());
             set(CURLOPT_COPYPOSTFIELDS, json->c_str());
-        } else {
-            set(CURLOPT_HTTPGET, 1L);
         }
     }
 
@@ -241,7 +251,7 @@ private:
     curl::Owned<curl_slist> _json_header{
         curl_slist_append(nullptr, "Content-Type: application/json")};
     curl::Multi _multi = curl::make_multi();  // Holds the open connections.
-    curl::Owned<CURL> _easy = curl::make_easy();
+    curl::Owned<CURL> _easy;
 };
 
 HttpError::HttpError(Kind kind, const std::string& message, Origin origin)

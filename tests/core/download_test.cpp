@@ -170,6 +170,22 @@ TEST_F(Download, EightFilesAreFetchedAtOnceOverEightConnections) {
     EXPECT_EQ(ports.size(), 8U);
 }
 
+TEST_F(Download, ASecondLauncherWaitsForItsTurnUntilItIsClosed) {
+    std::optional<LauncherCore> second;
+    Host closed_while_waiting = host;
+    closed_while_waiting.sleep = [&](std::chrono::milliseconds) { second->cancel(); };
+    second.emplace(config, closed_while_waiting).fetch_manifest();
+
+    core().fetch_manifest();
+    core().sync(CheckMode::Normal, [&](const std::string& status, const i18n::Params&) {
+        if (status == "status_downloading") {
+            EXPECT_THROW(second->sync(), Cancelled);
+            EXPECT_EQ(installed(), before);
+        }
+    });
+    EXPECT_EQ(installed(), game);
+}
+
 // A link makes two spellings one file, as Windows does.
 TEST_F(Download, TwoSpellingsOfOneFileInstallTogether) {
     game["/data/twin"] = game["/DATA/twin"] = "same";

@@ -104,6 +104,17 @@ TEST_F(SelfUpdate, ATamperedInstallerIsRemovedAndNeverStarted) {
     EXPECT_FALSE(core().launcher_update());
 }
 
+TEST_F(SelfUpdate, NoInstallerStartsOnceTheLauncherIsClosing) {
+    host.start_process = [](const platform::Command&) { FAIL() << "started"; };
+    const LauncherSetup setup = offered().value();
+    const auto close_at_the_end = [&](int percent) {
+        if (percent == 100) {
+            core().cancel();
+        }
+    };
+    EXPECT_THROW(core().apply_launcher_update(setup, close_at_the_end), Cancelled);
+}
+
 TEST_F(SelfUpdate, OnlyWhatUpdatesLeftBehindIsRemoved) {
     const Files files = {{"launcher-update.exe", "<missing>"},
                          {"zunvex-launcher.123.old", "<missing>"},

@@ -99,6 +99,31 @@ TEST_F(Http, FailuresHaveTheirKindsAndLeaveTheClientUsable) {
     EXPECT_EQ(get("/fine"), "fine");
 }
 
+TEST_F(Http, AFoldedFirstHeaderLineAfterAnotherResponseDoesNoHarm) {
+    server.intercept("/first", replying("first"));
+    server.intercept("/folded", replying("folded", {{" A", std::string(300, 'a')}}));
+    for (int round = 0; round < 10; ++round) {
+        EXPECT_EQ(get("/first"), "first");
+        EXPECT_THAT(get("/folded"), testing::AnyOf("folded", "BrokenTransfer"));
+    }
+}
+
+TEST_F(Http, EndlessTrailersEndTheRequest) {
+    server.intercept("/", [](const httplib::Request&, httplib::Response& reply) {
+        reply.set_header("Transfer-Encoding", "chunked");
+        reply.set_content_provider("image/png", [](std::size_t offset, httplib::DataSink& sink) {
+            const std::string line = offset == 0 ? "0" : "a: " + std::string(500, 'b');
+            return offset < 10'000'000 && sink.write((line + "\r\n").data(), line.size() + 2);
+        });
+    });
+    client.emplace(options);
+    EXPECT_THAT(
+        [&] {
+            client->send({server.address("/")}, {[](auto&&) {}, [](auto&&) {}});
+        },
+        testing::ThrowsMessage<net::HttpError>(testing::HasSubstr("header is too large")));
+}
+
 TEST_F(Http, ContentEncodingIsUndone) {
     const std::string text(300'000, 'z');
     server.intercept("/text", [&](const httplib::Request&, httplib::Response& reply) {

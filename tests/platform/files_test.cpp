@@ -5,6 +5,7 @@
 #include <chrono>
 #include <map>
 
+#include "platform/folder_lock.h"
 #include "tests/support/machine.h"
 
 namespace zunvex::test {
@@ -78,6 +79,17 @@ TEST(Files, ListingAndRemovalTellFilesFromFolders) {
     EXPECT_FALSE(try_remove_file(folder / "półka"));
     EXPECT_FALSE(try_remove_folder(folder / "półka"));
     EXPECT_FALSE(try_remove_folder(folder / "plik ż"));
+}
+
+TEST(Files, AFolderLockHasOneHolderAtATime) {
+    const TempFolder folder;
+    FolderLock second;
+    {
+        FolderLock first;
+        EXPECT_TRUE(first.try_lock(folder.path()));
+        EXPECT_FALSE(second.try_lock(folder.path()));
+    }
+    EXPECT_TRUE(second.try_lock(folder.path()));
 }
 
 TEST(Files, AFailureCarriesItsWindowsNumberAndNamesThePath) {

@@ -45,6 +45,13 @@ TEST(Win32Links, AJunctionIsALinkAndIsNotRemovedAsAFolder) {
     EXPECT_EQ(entries.front().kind, FolderEntry::Kind::LinkToFolder);
 }
 
+TEST(Win32Links, AFolderThatPathsTakeForItsNeighbourCountsAsALink) {
+    const TempFolder folder;
+    create_folders(folder / "things.");
+    EXPECT_EQ(list_folder(folder.path()).at(0).kind, FolderEntry::Kind::LinkToFolder);
+    EXPECT_TRUE(try_remove_folder(folder / "things."));
+}
+
 TEST(Win32Paths, TheExtendedFormIsAbsoluteAndNormalised) {
     EXPECT_EQ(extended_path(LR"(C:/a/b/../nul)"), LR"(\\?\C:\a\nul)");
     EXPECT_EQ(extended_path(LR"(\\server\share\a)"), LR"(\\?\UNC\server\share\a)");

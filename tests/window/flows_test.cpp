@@ -191,7 +191,6 @@ TEST_F(Flows, ClosingDuringPlaysDownloadCancelsItAndAsksNothing) {
     QApplication::processEvents();
 
     EXPECT_FALSE(window->isVisible());
-    window.reset();
     EXPECT_THAT(boxes, IsEmpty());
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(installed(), before);

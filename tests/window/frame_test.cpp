@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 
 #include "tests/support/with_window.h"
@@ -49,6 +50,17 @@ TEST_F(Frame, TheWindowIsDraggedFromAnywhereButAControl) {
     EXPECT_FALSE(drags("status", Qt::RightButton));
     EXPECT_FALSE(drags("play_btn"));
     EXPECT_FALSE(drags("log_text"));
+}
+
+TEST_F(Frame, NoLabelReadsItsTextAsMarkup) {
+    open();
+    in_settings([&](QWidget& dialog) {
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            EXPECT_TRUE(label->text().isEmpty() || label->textFormat() == Qt::PlainText)
+                << label->text().toStdString();
+        }
+        click_button(dialog, "✅ Close");
+    });
 }
 
 TEST_F(Frame, AFolderThatCannotBeOpenedIsReportedAndTheDialogStays) {

@@ -33,7 +33,10 @@ FolderEntry::Kind kind_of(const WIN32_FIND_DATAW& found) {
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
         return FolderEntry::Kind::File;
     }
-    return is_link(found) ? FolderEntry::Kind::LinkToFolder : FolderEntry::Kind::Folder;
+    // On the way through a folder "a.", which other systems can create, Windows enters "a".
+    const std::wstring_view name = found.cFileName;
+    const bool leads_elsewhere = is_link(found) || name.ends_with(L'.') || name.ends_with(L' ');
+    return leads_elsewhere ? FolderEntry::Kind::LinkToFolder : FolderEntry::Kind::Folder;
 }
 
 std::int64_t join(DWORD high, DWORD low) {
