@@ -150,7 +150,7 @@ TEST_F(Program, KilledAtAnyMomentItLeavesWholeFilesAndTheNextStartFinishes) {
 
         server.take_requests();
         run_one_update();
-        ASSERT_TRUE(installed() == game) << content(log_file);
+        ASSERT_EQ(installed(), game) << content(log_file);
         for (const std::string& path : downloads()) {
             EXPECT_FALSE(finished_parts.contains(path)) << path;
         }

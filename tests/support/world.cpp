@@ -8,6 +8,14 @@
 
 namespace zunvex::test {
 
+void PrintTo(const Files& files, std::ostream* out) {
+    for (const auto& [path, bytes] : files) {
+        *out << '\n'
+             << path << ": " << testing::PrintToString(bytes.substr(0, 20)) << " of "
+             << bytes.size();
+    }
+}
+
 World::World(devserver::SigningKey signing_key)
     : key(std::move(signing_key)),
       game{{"/ZunvexC.exe", platform::read_file(SAMPLE_GAME)},

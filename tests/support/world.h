@@ -10,7 +10,11 @@
 namespace zunvex::test {
 
 /// From published path to content.
-using Files = std::map<std::string, std::string>;
+struct Files : std::map<std::string, std::string> {
+    using map::map;
+};
+/// Keeps a failing test from printing a whole executable.
+void PrintTo(const Files& files, std::ostream* out);
 
 /// A publisher with a small game on a stand-in server, and a player's PC with a portable launcher
 /// folder in which nothing is installed yet.
