@@ -134,6 +134,17 @@ TEST_F(Http, ContentEncodingIsUndone) {
                 testing::HasSubstr("gzip"));
 }
 
+TEST_F(Http, ATlsConnectionIsReusedToo) {
+    const Certificate certificate;
+    Server secure({}, certificate);
+    secure.intercept("/", replying("again"));
+    options.root_certificates = certificate.pem();
+    EXPECT_EQ(fetch({secure.address("/")}), "again");
+    EXPECT_EQ(fetch({secure.address("/")}), "again");
+    const std::vector<httplib::Request> requests = secure.take_requests();
+    EXPECT_EQ(requests.at(0).remote_port, requests.at(1).remote_port);
+}
+
 TEST_F(Http, OnlyOwnRootsAndTheRightHostNameAreTrusted) {
     const Certificate trusted;
     const Certificate misnamed("DNS:other.example");
