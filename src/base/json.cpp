@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "base/text.h"
 #include "base/unicode.h"
@@ -69,7 +70,35 @@ std::string softened(std::string_view original) {
     return text;
 }
 
-Value parse_strictly(std::string_view text, boost::json::error_code& error) {
+/// Calls `visit` with the position of each character outside the strings, until it returns false.
+template <typename Visit>
+bool all_outside_strings(std::string_view text, const Visit& visit) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') {
+            for (++i; i < text.size() && text[i] != '"';) {
+                i += text[i] == '\\' ? 2 : 1;
+            }
+        } else if (!visit(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Boost.JSON 1.81 reads 1e999 as infinite and 0e999 as not a number, and writes both as words that
+/// are not JSON. Each becomes a number of the same length.
+void mend_words(std::string& text) {
+    all_outside_strings(text, [&](std::size_t position) {
+        if (text[position] == 'I') {
+            text.replace(position, sizeof "Infinity" - 1, "1e999999");
+        } else if (text[position] == 'N') {
+            text.replace(position, sizeof "NaN" - 1, "0.0");
+        }
+        return true;
+    });
+}
+
+Value parse_strictly(std::string_view text, boost::system::error_code& error) {
     boost::json::parse_options options;
     options.max_depth = MAX_DEPTH;
     return boost::json::parse(text, error, make_arena(), options);
@@ -100,7 +129,7 @@ boost::json::storage_ptr make_arena() {
 }
 
 Value parse(std::string_view text) {
-    boost::json::error_code error;
+    boost::system::error_code error;
     if (Value value = parse_strictly(text, error); !error) {
         return value;
     }
@@ -110,8 +139,25 @@ Value parse(std::string_view text) {
     throw ParseError("not valid JSON in UTF-8 (" + error.message() + ")");
 }
 
+bool is_within(std::string_view text, Bounds bounds) {
+    std::size_t values = 1;
+    std::vector<std::size_t> members;  // Of each object that is open.
+    return all_outside_strings(text, [&](std::size_t position) {
+        const char c = text[position];
+        if (c == '{') {
+            members.push_back(0);
+        } else if (c == '}' && !members.empty()) {
+            members.pop_back();
+        } else if (c == ':' && !members.empty()) {
+            return ++members.back() <= bounds.members_per_object;
+        }
+        return (c != '{' && c != '[' && c != ',') || ++values <= bounds.values;
+    });
+}
+
 std::string write(const Value& value, Charset charset) {
     std::string text = boost::json::serialize(value);
+    mend_words(text);
     if (charset == Charset::Ascii && !unicode::is_ascii(text)) {
         return escaped_to_ascii(text);
     }

@@ -32,9 +32,20 @@ boost::json::storage_ptr make_arena();
 /// surrogate pair reads as U+FFFD. Throws ParseError.
 Value parse(std::string_view text);
 
+struct Bounds {
+    std::size_t values;
+    std::size_t members_per_object;
+};
+
+/// To be asked before text from a stranger is parsed: every value takes memory, and keys that are
+/// chosen to collide take time with the square of their number. An empty array or object counts as
+/// two values. Text that passes may still be malformed.
+bool is_within(std::string_view text, Bounds bounds);
+
 enum class Charset { Utf8, Ascii };
 
-/// One line without blanks. Charset::Ascii writes every other character as \u escapes.
+/// One line without blanks, which parse reads back. Charset::Ascii writes every other character as
+/// \u escapes.
 std::string write(const Value& value, Charset charset = Charset::Utf8);
 
 /// The member `key`; null when it is missing or `value` is not an object.

@@ -12,6 +12,9 @@ namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
+/// For the character sets that Qt leaves to ICU, some of which take a second for 10 MB of nonsense.
+constexpr std::size_t MAX_LEGACY_TEXT = 16 << 20;
+
 bool is_separator(QChar::Category category) {
     return category == QChar::Separator_Space || category == QChar::Separator_Line ||
            category == QChar::Separator_Paragraph;
@@ -22,9 +25,11 @@ bool is_space(char32_t c) {
            is_separator(QChar::category(c));
 }
 
-std::string to_utf8(const QString& text) {
+std::string to_utf8(QString text) {
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    return QByteArray(encoder(text)).toStdString();
+    const QByteArray bytes = encoder(text);
+    text.clear();
+    return bytes.toStdString();
 }
 
 }  // namespace
@@ -123,10 +128,12 @@ std::string decode(std::string bytes, const std::string& charset) {
         return bytes;
     }
     QStringDecoder decoder(charset.c_str(), QStringDecoder::Flag::Stateless);
-    if (!decoder.isValid()) {
+    if (!decoder.isValid() || (!known && bytes.size() > MAX_LEGACY_TEXT)) {
         decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     }
-    return to_utf8(decoder(QByteArrayView(bytes)));
+    QString text = decoder(QByteArrayView(bytes));
+    std::string().swap(bytes);  // Never more than two forms at once: a text may be very large.
+    return to_utf8(std::move(text));
 }
 
 }  // namespace zunvex::unicode

@@ -32,7 +32,8 @@ bool is_printable(char32_t c);
 std::optional<int> digit_value(char32_t c);
 
 /// `bytes` in the named character set as valid UTF-8, without a leading byte-order mark. What does
-/// not decode becomes U+FFFD. An unknown character set is read as UTF-8.
+/// not decode becomes U+FFFD. An unknown character set is read as UTF-8, and so are more than
+/// 16 MiB in any but UTF-16, UTF-32 and ISO-8859-1.
 std::string decode(std::string bytes, const std::string& charset);
 
 }  // namespace zunvex::unicode

@@ -68,11 +68,6 @@ std::int64_t Downloader::_download(const std::string& url, const Path& dest,
     bool failed_the_check = false;
     for (int tries = 0; tries < RETRIES; ++tries) {
         try {
-            // A silent server sends no piece at which to notice a cancel; each further try would
-            // keep a closed launcher alive for another time-out.
-            if (tries > 0) {
-                check_cancel();
-            }
             try_once(*this, url, dest, sha256, size, on_bytes);
             return size;
         } catch (const Cancelled&) {

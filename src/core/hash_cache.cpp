@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t HASH_LENGTH = 64;
 
 bool is_number(const json::Value& value, std::int64_t number) {
-    boost::json::error_code inexact;
+    boost::system::error_code inexact;
     return value.to_number<std::int64_t>(inexact) == number && !inexact;
 }
 

@@ -30,8 +30,9 @@ LauncherCore::LauncherCore(const LauncherConfig& config, Host host)
                                   host.executable.parent_path())),
       require_https(json::member(config, "require_https") == json::Value(true)),
       _host(std::move(host)),
-      _client_options{"ZERoruva-Launcher/" + std::string(LAUNCHER_VERSION), _host.root_certificates,
-                      _host.timeout},
+      _client_options{"ZERoruva-Launcher/" + std::string(LAUNCHER_VERSION),
+                      std::make_shared<net::TrustedRoots>(_host.root_certificates), _host.timeout,
+                      [this] { _check_cancel(); }},
       _data(install_dir.parent_path()) {}
 
 Path LauncherCore::get_install_dir(std::string_view folder, const Path& launcher_dir) {
@@ -62,8 +63,9 @@ SyncResult LauncherCore::sync(CheckMode repair, StatusCallback status,
         status = [](const std::string&, const i18n::Params&) {};
     }
     status(repair == CheckMode::Repair ? "status_repair_checking" : "status_checking_files", {});
+    platform::create_folders(install_dir.parent_path());
     platform::FolderLock turn;
-    wait_for(turn);
+    wait_for(turn, install_dir.parent_path());
     const CheckResult found = check(repair, [&](std::int64_t done, std::int64_t total) {
         report_percent(progress, done, total);
     });
@@ -105,9 +107,8 @@ std::int64_t LauncherCore::remove_leftovers(const std::vector<Path>& leftovers) 
 
 // A second launcher, started by a double click too many, could otherwise write unverified bytes
 // into a download between this one's check of it and its use.
-void LauncherCore::wait_for(platform::FolderLock& turn) const {
-    platform::create_folders(install_dir.parent_path());
-    while (!turn.try_lock(install_dir.parent_path())) {
+void LauncherCore::wait_for(platform::FolderLock& turn, const Path& folder) const {
+    while (!turn.try_lock(folder)) {
         _check_cancel();
         _host.sleep(TURN_POLL_INTERVAL);
     }
@@ -142,9 +143,8 @@ std::optional<PatchNotes> LauncherCore::patch_notes() const {
     if (!manifest || !manifest->patchnotes) {
         return std::nullopt;
     }
-    PatchNotes notes = clean_patch_notes(*manifest->patchnotes);
-    _data._write_json(PATCH_NOTES_FILE, write_patch_notes(notes));
-    return notes;
+    _data._write_json(PATCH_NOTES_FILE, write_patch_notes(*manifest->patchnotes));
+    return manifest->patchnotes;
 }
 
 PatchNotes LauncherCore::cached_patch_notes() const {
@@ -168,9 +168,9 @@ void LauncherCore::apply_launcher_update(const LauncherSetup& info,
     const auto now = std::chrono::floor<std::chrono::seconds>(_host.wall_clock());
     _data.record_launcher_update(info.sha256, now.time_since_epoch().count());
 
-    platform::FolderLock turn;
-    wait_for(turn);
     const Path setup = _host.executable.parent_path() / platform::path_from_utf8(UPDATE_SETUP);
+    platform::FolderLock turn;
+    wait_for(turn, setup.parent_path());
     std::int64_t done = 0;
     downloader()._download(info.url, setup, info.sha256, info.size, [&](std::int64_t count) {
         done += count;

@@ -49,7 +49,7 @@ public:
     /// Touches no file. Throws std::invalid_argument when `config` has no updater_url.
     explicit LauncherCore(const LauncherConfig& config, Host host = Host::real());
 
-    /// Stops a running check or download (the launcher is closing). There is no way back.
+    /// Stops a running request, check or download (the launcher is closing). There is no way back.
     void cancel();
 
     /// Beside the launcher when "portable.flag" stands there, else in the user's local application
@@ -107,7 +107,7 @@ public:
 
 private:
     void _check_cancel() const;
-    void wait_for(platform::FolderLock& turn) const;
+    void wait_for(platform::FolderLock& turn, const Path& folder) const;
     net::HttpClient& _session();
     Downloader downloader();
     Path client_path() const;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "core/patch_notes.h"
 
 namespace zunvex {
 
@@ -29,7 +30,7 @@ struct Manifest {
     std::vector<ListedFile> files;    ///< In the order of the signed text.
     std::vector<std::int64_t> sizes;  ///< Of `files`, position by position.
     std::optional<LauncherSetup> launcher_setup;
-    std::optional<json::Value> patchnotes;  ///< Unsigned, and not cleaned yet.
+    std::optional<PatchNotes> patchnotes;  ///< Unsigned, so only what cleaning left of them.
 };
 
 /// A whole number from zero to the largest std::int64_t, written without fraction or exponent.

@@ -13,6 +13,12 @@ namespace {
 
 constexpr const char* REQUEST_BODY = R"({"launcher": true, "signed": true})";
 
+/// Room for years of patch notes. The list itself is one text, however many files it has.
+constexpr json::Bounds ANSWER_BOUNDS = {.values = 2'000'000, .members_per_object = 256};
+
+/// In bytes, and more than web servers accept. Every download makes copies of its address.
+constexpr std::size_t MAX_ADDRESS = 16 << 10;
+
 /// In characters. Laying out megabytes of unsigned text would freeze the window.
 constexpr std::size_t MAX_SERVER_ERROR = 10'000;
 
@@ -67,6 +73,23 @@ std::string quoted_literal(std::string_view text) {
     return literal + quote;
 }
 
+void require_within_limits(bool within) {
+    if (!within) {
+        throw net::HttpError(net::HttpError::Kind::BrokenTransfer, "The answer is too large");
+    }
+}
+
+json::Value parse_answer(std::string_view text) {
+    // Decoding may have tripled its size.
+    require_within_limits(text.size() <= MAX_ANSWER_SIZE && json::is_within(text, ANSWER_BOUNDS));
+    json::Value answer = json::parse(text);
+    for (const char* key : {"url", "launcher_setup_url"}) {
+        const std::string_view address = json::as_text(json::member(answer, key)).value_or("");
+        require_within_limits(address.size() <= MAX_ADDRESS);
+    }
+    return answer;
+}
+
 json::Value receive_json(net::HttpClient& client, const std::string& url, AddressRule rule) {
     std::string content_type;
     std::string body;
@@ -76,21 +99,19 @@ json::Value receive_json(net::HttpClient& client, const std::string& url, Addres
         content_type = response.content_type;
     };
     const auto on_piece = [&](std::string_view piece) {
-        if (piece.size() > MAX_ANSWER_SIZE - body.size()) {
-            throw net::HttpError(net::HttpError::Kind::BrokenTransfer, "The answer is too large");
-        }
+        require_within_limits(piece.size() <= MAX_ANSWER_SIZE - body.size());
         body += piece;
     };
     try {
         client.send({url, REQUEST_BODY}, {on_head, on_piece});
-        return json::parse(net::body_text(std::move(body), content_type));
+        return parse_answer(net::body_text(std::move(body), content_type));
     } catch (const LauncherError&) {
-        throw;  // The address rule's refusal keeps its own key.
+        throw;  // A cancel and the address rule's refusal keep their own keys.
     } catch (const Failure& failure) {
         throw LauncherError("err_unreachable", {{"error", failure.kind()}},
                             std::current_exception());
     } catch (const std::bad_alloc&) {
-        // Even within the limit, millions of tiny values can be more than a small PC can hold.
+        // Even within the limits, an answer can be more than a small PC can hold.
         throw LauncherError("err_unreachable", {{"error", "BrokenTransfer"}},
                             std::current_exception());
     }
@@ -219,8 +240,7 @@ Manifest read_manifest(const json::Value& list, const json::Value& answer,
             read_launcher_setup(setup, json::member(answer, "launcher_setup_url"), rule);
     }
     if (const json::Value& notes = json::member(answer, "patchnotes"); !notes.is_null()) {
-        // Copied out of the answer's arena, which would otherwise live as long as the notes.
-        manifest.patchnotes.emplace(notes, boost::json::storage_ptr());
+        manifest.patchnotes = read_patch_notes(notes);
     }
     return manifest;
 }

@@ -1,5 +1,7 @@
 #include "net/curl.h"
 
+#include <openssl/crypto.h>
+
 #include <new>
 
 namespace zunvex::net::curl {
@@ -53,6 +55,16 @@ Owned<CURL> make_easy() {
 Multi make_multi() {
     initialise_once();
     return Multi(allocated(curl_multi_init()));
+}
+
+bool runs_on_our_openssl() {
+    static const bool same = [] {
+        initialise_once();
+        const char* library = curl_version_info(CURLVERSION_NOW)->ssl_version;
+        return library != nullptr &&
+               library == "OpenSSL/" + std::string(OpenSSL_version(OPENSSL_VERSION_STRING));
+    }();
+    return same;
 }
 
 void check(CURLcode code, const char* detail) {

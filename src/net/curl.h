@@ -28,6 +28,10 @@ using Multi = std::unique_ptr<CURLM, ReleaseMulti>;
 Owned<CURL> make_easy();
 Multi make_multi();
 
+/// Whether libcurl's TLS library is the very OpenSSL that we link, so that we may touch its
+/// objects.
+bool runs_on_our_openssl();
+
 /// Throw HttpError unless `code` is success. `detail` replaces libcurl's general message.
 void check(CURLcode code, const char* detail = "");
 void check(CURLMcode code);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "net/curl.h"
+#include "net/encoding_labels.h"
 #include "net/proxy.h"
 #include "net/url.h"
 
@@ -21,6 +22,8 @@ constexpr std::size_t REDIRECT_BODY_LIMIT = 65536;
 /// For all header lines of one response. libcurl keeps each, and sets no limit to trailers.
 constexpr std::size_t HEADER_LIMIT = 300 * 1024;
 
+constexpr std::chrono::milliseconds CANCEL_POLL_INTERVAL{100};
+
 const char* name_of(Kind kind) {
     constexpr std::array NAMES = {"ConnectionError",  "Timeout",        "TlsError",
                                   "TooManyRedirects", "InvalidAddress", "HttpStatus",
@@ -36,11 +39,17 @@ bool keeps_method(int redirect_status) {
     return redirect_status == 307 || redirect_status == 308;
 }
 
+CURLcode impose_roots(CURL* /*easy*/, void* context, void* roots) {
+    return static_cast<TrustedRoots*>(roots)->impose_on(static_cast<ssl_ctx_st*>(context))
+               ? CURLE_OK
+               : CURLE_SSL_CACERT_BADFILE;
+}
+
 /// One request and its response: a single hop of a redirect chain.
 class Exchange {
 public:
-    Exchange(CURL* easy, Response& response, const Receiver& receiver)
-        : _easy(easy), _response(response), _receiver(receiver) {}
+    Exchange(CURL* easy, Response& response, const Receiver& receiver, bool decoding)
+        : _easy(easy), _response(response), _receiver(receiver), _decoding(decoding) {}
 
     /// libcurl's callback for `Handler`. An exception must not cross libcurl, so it ends the
     /// transfer and waits for rethrow().
@@ -60,22 +69,28 @@ public:
         if ((_header_bytes += line.size()) > HEADER_LIMIT) {
             throw HttpError(Kind::BrokenTransfer, "The response's header is too large");
         }
-        if (_head_complete || (line != "\r\n" && line != "\n")) {
-            return true;
-        }
+        _labels.read(line);
+        return _head_complete || (line != "\r\n" && line != "\n") || on_end_of_head();
+    }
+
+    bool on_end_of_head() {
         long status = 0;
         curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         if (status < 200) {
             return true;  // An interim response; the real one follows.
         }
+        if (_labels.are_stacked()) {
+            throw HttpError(Kind::BrokenTransfer, "The response is encoded more than once");
+        }
         _head_complete = true;
         _response.status = static_cast<int>(status);
         _response.content_type = curl::header(_easy, "Content-Type");
         _location = is_redirect(status) ? curl::header(_easy, "Location") : "";
-        if (_location.empty()) {
+        _needs_other_decoding = _location.empty() && !_labels.suit(_decoding);
+        if (_location.empty() && !_needs_other_decoding) {
             _receiver.on_head(_response);
         }
-        return true;
+        return !_needs_other_decoding;
     }
 
     bool on_body(std::string_view piece) {
@@ -97,6 +112,8 @@ public:
     /// Whether anything arrived since the last call.
     bool take_heard() { return std::exchange(_heard, false); }
     bool head_complete() const { return _head_complete; }
+    /// The response was dropped at its head, unseen by the receiver.
+    bool needs_other_decoding() const { return _needs_other_decoding; }
     /// Where the response redirects to; empty when it is final.
     const std::string& location() const { return _location; }
 
@@ -104,8 +121,11 @@ private:
     CURL* _easy;
     Response& _response;
     const Receiver& _receiver;
+    const bool _decoding;
+    EncodingLabels _labels;
     bool _heard = false;
     bool _head_complete = false;
+    bool _needs_other_decoding = false;
     std::string _location;
     std::size_t _header_bytes = 0;
     std::size_t _discarded = 0;
@@ -136,16 +156,23 @@ public:
     /// Makes one request. Returns the absolute address that it redirects to, or none when its
     /// response is the final one and has gone to `receiver`.
     std::optional<std::string> exchange(const Request& request, Response& response,
-                                        const Receiver& receiver) {
+                                        const Receiver& receiver, bool is_repeat = false) {
+        _options.check_cancel();
         renew_handle();
         const std::string address = aim_at(request.url);
         set_body(request.json_body);
-        Exchange exchange(_easy.get(), response, receiver);
+        Exchange exchange(_easy.get(), response, receiver, _decoding);
         set(CURLOPT_HEADERDATA, &exchange);
         set(CURLOPT_WRITEDATA, &exchange);
 
         const CURLcode result = perform(exchange);
         exchange.rethrow();
+        // libcurl fails on a label that it does not know, and must be told before the request not
+        // to decode. A server labels its files alike, so the choice is kept for the next one.
+        if (exchange.needs_other_decoding() && !is_repeat) {
+            _decoding = !_decoding;
+            return this->exchange(request, response, receiver, /*is_repeat=*/true);
+        }
         if (const std::string& location = exchange.location(); !location.empty()) {
             const auto target = split_url(location);
             return target && target->scheme.empty() ? curl::resolve(address, location) : location;
@@ -169,10 +196,12 @@ private:
         _easy = curl::make_easy();
         set(CURLOPT_ERRORBUFFER, _error_text.data());
         set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_QUICK_EXIT, 1L);  // Or ending a request would wait for its name look-up.
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
         set(CURLOPT_USERAGENT, _options.user_agent.c_str());
         set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_HTTP_CONTENT_DECODING, long{_decoding});
         set(CURLOPT_BUFFERSIZE, long{PIECE_SIZE});
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(_options.timeout.count()));
         set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
@@ -188,8 +217,15 @@ private:
              {CURLOPT_CAINFO, CURLOPT_CAPATH, CURLOPT_PROXY_CAINFO, CURLOPT_PROXY_CAPATH}) {
             curl_easy_setopt(_easy.get(), source, static_cast<const char*>(nullptr));
         }
-        std::string& pem = _options.root_certificates;
-        curl_blob roots{pem.data(), pem.size(), CURL_BLOB_NOCOPY};
+        // libcurl parses the roots that it is given anew for every connection. Where ours can be
+        // imposed instead, it still gets one: with none, some builds would load the system's.
+        std::string_view pem = _options.roots->pem();
+        if (curl::runs_on_our_openssl()) {
+            set(CURLOPT_SSL_CTX_FUNCTION, &impose_roots);
+            set(CURLOPT_SSL_CTX_DATA, _options.roots.get());
+            pem = _options.roots->pem_of_first();
+        }
+        curl_blob roots{const_cast<char*>(pem.data()), pem.size(), CURL_BLOB_NOCOPY};
         set(CURLOPT_CAINFO_BLOB, &roots);
         set(CURLOPT_PROXY_CAINFO_BLOB, &roots);
     }
@@ -222,14 +258,14 @@ private:
         auto deadline = Clock::now() + _options.timeout;
         int ready_sockets = 0;
         while (advance()) {
+            _options.check_cancel();
             const auto now = Clock::now();
             if (exchange.take_heard() || ready_sockets > 0) {
                 deadline = now + _options.timeout;
             } else if (now >= deadline) {
                 return CURLE_OPERATION_TIMEDOUT;
             }
-            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
-            curl::check(curl_multi_poll(_multi.get(), nullptr, 0, static_cast<int>(wait.count()),
+            curl::check(curl_multi_poll(_multi.get(), nullptr, 0, CANCEL_POLL_INTERVAL.count(),
                                         &ready_sockets));
         }
         int queued = 0;
@@ -252,6 +288,7 @@ private:
         curl_slist_append(nullptr, "Content-Type: application/json")};
     curl::Multi _multi = curl::make_multi();  // Holds the open connections.
     curl::Owned<CURL> _easy;
+    bool _decoding = true;
 };
 
 HttpError::HttpError(Kind kind, const std::string& message, Origin origin)

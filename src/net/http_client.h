@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "net/trusted_roots.h"
 #include "platform/failure.h"
 
 namespace zunvex::net {
@@ -49,7 +50,8 @@ struct Response {
 struct Receiver {
     /// Called once, before any piece.
     std::function<void(const Response&)> on_head;
-    /// The body with its content encoding undone, at most PIECE_SIZE bytes at a time.
+    /// The body, at most PIECE_SIZE bytes at a time: unpacked when its Content-Encoding names a
+    /// compression, and as it is under any other label.
     std::function<void(std::string_view)> on_piece;
 };
 
@@ -61,10 +63,13 @@ class HttpClient {
 public:
     struct Options {
         std::string user_agent;
-        /// In PEM. No other root is trusted: not the system's, and not libcurl's own.
-        std::string root_certificates;
+        /// No other root is trusted: not the system's, and not libcurl's own.
+        std::shared_ptr<TrustedRoots> roots;
         /// Bounds connecting and each wait for data, never a whole request.
         std::chrono::milliseconds timeout;
+        /// Called before each request and ten times a second during it, whatever the server does.
+        /// What it throws ends the request and leaves send().
+        std::function<void()> check_cancel = [] {};
     };
 
     explicit HttpClient(const Options& options);

@@ -115,6 +115,21 @@ TEST_F(SelfUpdate, NoInstallerStartsOnceTheLauncherIsClosing) {
     EXPECT_THROW(core().apply_launcher_update(setup, close_at_the_end), Cancelled);
 }
 
+TEST_F(SelfUpdate, TwoLaunchersTakeTurnsEvenWithoutADataFolder) {
+    platform::try_remove_file(launcher_dir / "portable.flag");
+    put(folder / "a file", "");
+    const ScopedVariable app_data("LOCALAPPDATA", (folder / "a file").native());
+    std::optional<LauncherCore> second;
+    Host closed_while_waiting = host;
+    closed_while_waiting.sleep = [&](std::chrono::milliseconds) { second->cancel(); };
+    second.emplace(config, closed_while_waiting);
+
+    const LauncherSetup setup = offered().value();
+    core().apply_launcher_update(
+        setup, [&](int) { EXPECT_THROW(second->apply_launcher_update(setup), Cancelled); });
+    EXPECT_THAT(awaited(installer_report), testing::HasSubstr("/UPDATE"));
+}
+
 TEST_F(SelfUpdate, OnlyWhatUpdatesLeftBehindIsRemoved) {
     const Files files = {{"launcher-update.exe", "<missing>"},
                          {"zunvex-launcher.123.old", "<missing>"},

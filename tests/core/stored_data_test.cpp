@@ -64,6 +64,13 @@ TEST_F(StoredData, AWriteKeepsOtherKeysAndAFailedOneKeepsEverything) {
     EXPECT_EQ(content(state_file), expected);
 }
 
+TEST_F(StoredData, ANumberBeyondAnyDoubleDoesNotLoseTheState) {
+    put(state_file, R"({"a": [1e999, -1e999, 0e999], "Infinity": "\"NaN", "update_version": 9})");
+    core().save_language("pl");
+    EXPECT_EQ(json::member(state(), "update_version"), 9) << content(state_file);
+    EXPECT_EQ(json::member(state(), "Infinity"), "\"NaN");
+}
+
 TEST_F(StoredData, TwoThreadsLoseNoMarkAndTheLast300AreKept) {
     LauncherCore& shared = core();
     shared.mark_patch_notes_seen({"oldest"});

@@ -166,6 +166,11 @@ TEST_F(UpdateList, TheServersOwnErrorComesFirst) {
 }
 
 TEST_F(UpdateList, AnAnswerThatCannotBeReadIsUnreachable) {
+    json::Object crowded;
+    while (crowded.size() <= 256) {
+        crowded[std::to_string(crowded.size())] = json::Object{{"}", "\""}};
+    }
+    const std::string long_address = "https://" + std::string(20'000, 'a');
     const std::pair<Server::Handler, std::string> cases[] = {
         {failing_with(500), "HttpStatus"},
         {replying("<html>"), "MalformedJson"},
@@ -173,6 +178,11 @@ TEST_F(UpdateList, AnAnswerThatCannotBeReadIsUnreachable) {
         {cut_after("{}"), "BrokenTransfer"},
         {endless("image/png"), "BrokenTransfer"},
         {endless("application/json"), "BrokenTransfer"},
+        {replying(json::write(crowded)), "BrokenTransfer"},
+        {replying(json::write(json::Array(2'000'000, 0))), "BrokenTransfer"},
+        {replying('"' + std::string(22 << 20, '\xFF') + '"'), "BrokenTransfer"},
+        {replying(json::write({{"url", long_address}})), "BrokenTransfer"},
+        {replying(json::write({{"launcher_setup_url", long_address}})), "BrokenTransfer"},
         {redirecting_to(Server::ANSWER_PATH), "TooManyRedirects"},
     };
     for (const auto& [handler, kind] : cases) {
@@ -180,6 +190,31 @@ TEST_F(UpdateList, AnAnswerThatCannotBeReadIsUnreachable) {
         EXPECT_EQ(fetch(), "LauncherError err_unreachable: Could not reach the update server (" +
                                kind + ')');
     }
+}
+
+TEST_F(UpdateList, AWholeHistoryOfNotesAndALongListAreNotTooLarge) {
+    const json::Object section = {{"general", json::Array(10, "x")},
+                                  {"fixes", json::Array(10, "x")}};
+    const json::Object text = {{"server", section}, {"client", section}, {"launcher", section}};
+    json::Object note = text;
+    note["i18n"] = {{"en", text}, {"es", text}, {"pl", text}, {"de", text}};
+    json::Array notes;
+    json::Object list = stage();
+    for (int i = 0; i < 2000; ++i) {
+        note["id"] = std::to_string(i);
+        notes.push_back(note);
+        list["files"].as_object()['/' + std::to_string(i)] = json::parse('[' + hash + ",1]");
+    }
+    offer(list, {{"patchnotes", notes}});
+    EXPECT_EQ(core().fetch_manifest().patchnotes.value().size(), 50U);
+}
+
+TEST_F(UpdateList, ACancelEndsItsRequest) {
+    server.intercept(Server::ANSWER_PATH, [&](const httplib::Request&, httplib::Response&) {
+        core().cancel();
+        server.pause();
+    });
+    EXPECT_THAT(fetch(), StartsWith("Cancelled"));
 }
 
 TEST_F(UpdateList, EveryAddressMustPassTheAddressRule) {

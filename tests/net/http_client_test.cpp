@@ -1,7 +1,10 @@
 #include "net/http_client.h"
 
 #include <gmock/gmock.h>
+#include <openssl/pem.h>
 
+#include "base/text.h"
+#include "core/host.h"
 #include "tests/support/http.h"
 
 namespace zunvex::test {
@@ -9,6 +12,7 @@ namespace {
 
 using devserver::Certificate;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Http : public testing::Test {
 protected:
@@ -32,9 +36,11 @@ protected:
 
     std::string get(const std::string& path) { return fetch({server.address(path)}); }
 
+    void trust(const std::string& pem) { options.roots = std::make_shared<net::TrustedRoots>(pem); }
+
     NoProxy no_proxy;
     Server server{{}};
-    net::HttpClient::Options options{"Agent/1", "", 30s};
+    net::HttpClient::Options options{"Agent/1", std::make_shared<net::TrustedRoots>(""), 30s};
     std::optional<net::HttpClient> client;
     net::Response response;
 };
@@ -121,24 +127,58 @@ TEST_F(Http, EndlessTrailersEndTheRequest) {
         [&] {
             client->send({server.address("/")}, {[](auto&&) {}, [](auto&&) {}});
         },
-        testing::ThrowsMessage<net::HttpError>(testing::HasSubstr("header is too large")));
+        testing::ThrowsMessage<net::HttpError>(HasSubstr("header is too large")));
 }
 
-TEST_F(Http, ContentEncodingIsUndone) {
-    const std::string text(300'000, 'z');
-    server.intercept("/text", [&](const httplib::Request&, httplib::Response& reply) {
-        reply.set_content(text, "text/plain");  // httplib compresses a text when it may.
+TEST_F(Http, ACompressionIsUndoneAndAnyOtherLabelIsIgnored) {
+    const std::string gzipped =
+        from_hex("1f8b08000000000002034bca4fa90400b20ba8db04000000").value();
+    const std::tuple<const char*, std::string, const char*, std::size_t> cases[] = {
+        // label, as sent, as received, requests
+        {"gzip", gzipped, "body", 1},   {"aws-chunked", "body", "body", 2},
+        {"UTF-8", "body", "body", 1},   {"identity, GZip", gzipped, "body", 2},
+        {"chunked", "body", "body", 2}, {"gzip, gzip", gzipped, "BrokenTransfer", 1},
+    };
+    for (const auto& [label, sent, received, requests] : cases) {
+        server.intercept("/", replying(sent, {{"Content-Encoding", label}}));
+        EXPECT_EQ(fetch({server.address("/"), "{}"}), received) << label;
+        const std::vector<httplib::Request> seen = server.take_requests();
+        ASSERT_EQ(seen.size(), requests) << label;
+        EXPECT_EQ(seen.back().body, "{}");
+        EXPECT_THAT(seen.back().get_header_value("Accept-Encoding"), HasSubstr("gzip"));
+    }
+}
+
+TEST_F(Http, ACancelEndsARequestWhateverTheServerDoes) {
+    struct Closed {};
+    int polls = 0;
+    options.check_cancel = [&] {
+        if (++polls == 12) {
+            throw Closed();
+        }
+    };
+    server.intercept("/silent", silent(server));
+    // A gzip header whose file name goes on and on, so that no piece of a body ever arrives.
+    server.intercept("/drip", [&](const httplib::Request& request, httplib::Response& reply) {
+        reply.set_header("Content-Encoding", "gzip");
+        trickling(server, "\x1F\x8B\x08\x08" + std::string(500, 'a'), 20ms)(request, reply);
     });
-    EXPECT_EQ(get("/text"), text);
-    EXPECT_THAT(server.take_requests().at(0).get_header_value("Accept-Encoding"),
-                testing::HasSubstr("gzip"));
+    httplib::Server never_accepts;
+    const int port = never_accepts.bind_to_any_port("127.0.0.1");
+    trust(Certificate().pem());
+
+    for (const std::string& address : {server.address("/silent"), server.address("/drip"),
+                                       "https://127.0.0.1:" + std::to_string(port)}) {
+        polls = 0;
+        EXPECT_THROW(fetch({address}), Closed) << address;
+    }
 }
 
 TEST_F(Http, ATlsConnectionIsReusedToo) {
     const Certificate certificate;
     Server secure({}, certificate);
     secure.intercept("/", replying("again"));
-    options.root_certificates = certificate.pem();
+    trust(certificate.pem());
     EXPECT_EQ(fetch({secure.address("/")}), "again");
     EXPECT_EQ(fetch({secure.address("/")}), "again");
     const std::vector<httplib::Request> requests = secure.take_requests();
@@ -158,15 +198,40 @@ TEST_F(Http, OnlyOwnRootsAndTheRightHostNameAreTrusted) {
     const auto reach = [&](const Certificate& served, const Certificate& root) {
         Server secure({}, served);
         secure.intercept("/", redirecting_to(server.address("/plain")));
-        options.root_certificates = root.pem();
-        const std::string result = fetch({secure.address("/")});
+        secure.intercept(server.address("/plain"), replying("proxied"));
+        trust(Host::real().root_certificates + root.pem());
+        const std::string as_server = fetch({secure.address("/")});
         client.reset();
-        return result;
+        const ScopedVariable proxy("http_proxy", secure.address(""));
+        const std::string as_proxy = get("/plain");
+        client.reset();
+        return as_server + ' ' + as_proxy;
     };
     server.intercept("/plain", replying("reached"));
-    EXPECT_EQ(reach(trusted, trusted), "reached");
-    EXPECT_EQ(reach(stranger, trusted), "TlsError");
-    EXPECT_EQ(reach(misnamed, misnamed), "TlsError");
+    EXPECT_EQ(reach(trusted, trusted), "reached proxied");
+    EXPECT_EQ(reach(stranger, trusted), "TlsError TlsError");
+    EXPECT_EQ(reach(misnamed, misnamed), "TlsError TlsError");
+}
+
+// No test can sign with a root of the system. But a certificate that only claims one as its issuer
+// is refused for another reason where that root is known than where it is not.
+TEST_F(Http, TheSystemsRootsAreNotEvenLookedAt) {
+    const std::string pem = platform::read_file("/etc/ssl/certs/ISRG_Root_X2.pem");
+    const std::shared_ptr<BIO> input(BIO_new_mem_buf(pem.c_str(), -1), &BIO_free);
+    const std::shared_ptr<X509> root(PEM_read_bio_X509(input.get(), nullptr, nullptr, nullptr),
+                                     &X509_free);
+    const Certificate pretender;
+    X509_set_issuer_name(pretender.x509.get(), X509_get_subject_name(root.get()));
+    X509_sign(pretender.x509.get(), pretender.key.get(), EVP_sha256());
+    const Server secure({}, pretender);
+
+    const auto refusal = [&](const std::string& own_roots) -> std::string {
+        trust(own_roots);
+        const auto send = [&] { net::HttpClient(options).send({secure.address("/")}, {}); };
+        return thrown<net::HttpError>(send).value().what();
+    };
+    EXPECT_THAT(refusal(pem), testing::Not(HasSubstr("unable to get local issuer")));
+    EXPECT_THAT(refusal(Certificate().pem()), HasSubstr("unable to get local issuer"));
 }
 
 }  // namespace

@@ -41,13 +41,15 @@ TEST(BodyText, FollowsTheContentTypeElseTheFirstBytes) {
         {"application/json;charset=iso-8859-1", "\"\xE9\"", "\"é\""},
         {"application/json; charset=windows-1250", "\"\xBF\"", "\"ż\""},
         {"application/json; charset=nonsense", "\"\xC3\xA9\"", "\"é\""},
+        {"application/json; charset=ibm-971", std::string(17 << 20, ' ') + "[]", "[]"},
         {"application/json", "[\0]\0"s, "[]"},
         {"application/json", "\xFE\xFF\0[\0]"s, "[]"},
         {"application/json", "\0\0\0[\0\0\0]"s, "[]"},
         {"application/json", "\xFF\xFE\0\0[\0\0\0]\0\0\0"s, "[]"},
     };
     for (const auto& [type, body, expected] : cases) {
-        EXPECT_EQ(body_text(body, type), expected) << type;
+        const std::string text = body_text(body, type);
+        EXPECT_EQ(text.substr(text.find_first_not_of(' '), 20), expected) << type;
     }
 }
 
