@@ -52,12 +52,13 @@ std::string repeated(std::string_view text, std::size_t count) {
     return result;
 }
 
-/// An object whose 131,072 keys fall into one bucket of Boost.JSON's, if it salts FNV-1a with an
-/// address that ends in `salt`. Each key takes one of two colliding syllables at every step.
-std::string colliding_keys(std::uint64_t salt) {
+/// An object whose 131,072 keys fall into one bucket of Boost.JSON's, which salts FNV-1a with an
+/// address. Each key takes one of two colliding syllables at every step.
+std::string colliding_keys() {
+    constexpr std::uint64_t END_OF_ADDRESS = 48;  // For Boost 1.81 and glibc.
     constexpr std::uint64_t BUCKETS = 1 << 17;
     std::mt19937 random;
-    std::uint64_t hash = 0xcbf29ce484222325 + salt;
+    std::uint64_t hash = 0xcbf29ce484222325 + END_OF_ADDRESS;
     std::string members = R"(,"":0)";
     for (std::uint64_t keys = 1; keys < BUCKETS; keys *= 2) {
         for (std::map<std::uint64_t, std::string> seen;;) {
@@ -99,13 +100,13 @@ void write_costly_answers(const Path& honest, const Path& folder) {
         platform::write_file(folder / name, answer.insert(1, R"("patchnotes":)" + notes + ','));
     };
     platform::create_folders(folder);
-    write("colliding-keys.json", '[' + colliding_keys(16) + ',' + colliding_keys(48) + ']');
+    write("colliding-keys.json", colliding_keys());
     write("tiny-values.json", '[' + repeated("0,", 33'000'000) + "0]");
     write("not-utf-8.json", '"' + std::string(67'000'000, '\xFF') + '"');
     // Just within every limit, and parsed twice for its last escape.
     const std::string nest = repeated(R"({"":)", 200) + '0' + repeated("}", 200) + ',';
     write("largest-tree.json",
-          '[' + repeated(nest, 9900) + R"("\n)" + std::string(57'000'000, 'x') + R"(\ud83d"])");
+          '[' + repeated(nest, 4900) + R"("\n)" + std::string(62'000'000, 'x') + R"(\ud83d"])");
     write("longest-notes.json", longest_notes());
 }
 

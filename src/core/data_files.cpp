@@ -5,6 +5,7 @@
 #include "core/failures.h"
 #include "core/json_file.h"
 #include "core/manifest.h"
+#include "core/replace.h"
 
 namespace zunvex {
 namespace {
@@ -36,7 +37,7 @@ json::Value DataFiles::_read_json(std::string_view name) const {
 
 void DataFiles::_write_json(std::string_view name, const json::Value& data) const {
     try {
-        save_json_file(_data_path(name), json::write(data));
+        save_file(_data_path(name), json::write(data));
     } catch (const OsError&) {
         // Nothing in these files is worth failing an update or a click for.
     }
@@ -44,13 +45,16 @@ void DataFiles::_write_json(std::string_view name, const json::Value& data) cons
 
 void DataFiles::change_state(std::string_view key, const Change& change) {
     const std::scoped_lock lock(_state_lock);
-    json::Value state = _read_json(STATE_FILE);
-    if (!state.is_object()) {
-        state.emplace_object();
+    std::optional<json::Value> state = load_unless_in_use(_data_path(STATE_FILE));
+    if (!state) {
+        return;  // Should the hold end now, a write would drop every other key.
     }
-    if (const auto value = change(json::member(state, key))) {
-        state.get_object()[key] = *value;
-        _write_json(STATE_FILE, state);
+    if (!state->is_object()) {
+        state->emplace_object();
+    }
+    if (const auto value = change(json::member(*state, key))) {
+        state->get_object()[key] = *value;
+        _write_json(STATE_FILE, *state);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/unicode.h"
 #include "core/client_folder.h"
 #include "core/json_file.h"
+#include "core/replace.h"
 
 namespace zunvex {
 namespace {
@@ -53,7 +54,7 @@ HashCache _load_cache(const Path& install_dir) {
 }
 
 void _save_cache(const Path& install_dir, const HashCache& cache) {
-    save_json_file(_cache_path(install_dir), json::write(cache.entries(), json::Charset::Ascii));
+    save_file(_cache_path(install_dir), json::write(cache.entries(), json::Charset::Ascii));
 }
 
 }  // namespace zunvex

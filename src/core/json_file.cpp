@@ -1,25 +1,23 @@
 #include "core/json_file.h"
 
-#include "core/client_folder.h"
 #include "platform/files.h"
 
 namespace zunvex {
 
-json::Value load_json_file(const Path& path) {
+std::optional<json::Value> load_unless_in_use(const Path& path) {
     try {
         return json::parse(platform::read_file(path));
-    } catch (const Failure&) {
-        return nullptr;
+    } catch (const OsError& error) {
+        return error.is_in_use() ? std::nullopt : std::optional(json::Value());
+    } catch (const json::ParseError&) {
+        return json::Value();
     } catch (const std::bad_alloc&) {
-        return nullptr;  // Far too large to be ours.
+        return json::Value();  // Far too large to be ours.
     }
 }
 
-void save_json_file(const Path& path, std::string_view text) {
-    const Path draft = platform::with_suffix(path, TMP_SUFFIX);
-    platform::create_folders(path.parent_path());
-    platform::write_file(draft, text);
-    platform::rename(draft, path);
+json::Value load_json_file(const Path& path) {
+    return load_unless_in_use(path).value_or(nullptr);
 }
 
 }  // namespace zunvex

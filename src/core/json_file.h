@@ -8,9 +8,7 @@ namespace zunvex {
 
 /// Null when the file is missing, unreadable or damaged.
 json::Value load_json_file(const Path& path);
-
-/// Writes a draft beside `path` and renames it, so that a reader, or the start after a crash, finds
-/// the old file or the new one whole. Creates the folder. Throws OsError, leaving the old file.
-void save_json_file(const Path& path, std::string_view text);
+/// The same, but none when another program keeps a file that may well be sound from being read.
+std::optional<json::Value> load_unless_in_use(const Path& path);
 
 }  // namespace zunvex

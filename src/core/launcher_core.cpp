@@ -176,8 +176,7 @@ void LauncherCore::apply_launcher_update(const LauncherSetup& info,
         done += count;
         report_percent(progress, done, info.size);
     });
-    _check_cancel();  // The installer would reopen a launcher that the player has closed.
-    start_installer(_host, setup);
+    start_installer(_host, setup, [this] { _check_cancel(); });
 }
 
 void LauncherCore::remove_old_launchers(const Path& executable) {

@@ -22,7 +22,7 @@ void replace_in_use(const Path& source, const Path& target, const Rename& rename
         rename(source, target);
     } catch (const OsError&) {
         try {
-            rename(aside, target);
+            platform::outlast_hold([&] { rename(aside, target); });
         } catch (const OsError&) {
             // The next check finds the target missing and installs the kept download.
         }
@@ -33,14 +33,24 @@ void replace_in_use(const Path& source, const Path& target, const Rename& rename
 }  // namespace
 
 void _replace(const Path& source, const Path& target, const Rename& rename) {
-    try {
-        rename(source, target);
-    } catch (const OsError& error) {
-        if (!error.is_permission_failure()) {
-            throw;
+    // A running program goes aside at once. A file that is held cannot be moved at all.
+    platform::outlast_hold([&] {
+        try {
+            rename(source, target);
+        } catch (const OsError& error) {
+            if (error.winerror() != winerror::ACCESS_DENIED) {
+                throw;
+            }
+            replace_in_use(source, target, rename);
         }
-        replace_in_use(source, target, rename);
-    }
+    });
+}
+
+void save_file(const Path& path, std::string_view text) {
+    const Path draft = platform::with_suffix(path, TMP_SUFFIX);
+    platform::create_folders(path.parent_path());
+    platform::write_file(draft, text);
+    platform::outlast_hold([&] { platform::rename(draft, path); }, &OsError::is_permission_failure);
 }
 
 }  // namespace zunvex

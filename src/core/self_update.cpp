@@ -30,15 +30,21 @@ bool is_update_due(const LauncherSetup& setup, const std::optional<DataFiles::Up
     return since.count() < 0 || since >= LAUNCHER_UPDATE_RETRY;
 }
 
-void start_installer(const Host& host, const Path& setup) {
+void start_installer(const Host& host, const Path& setup,
+                     const std::function<void()>& check_cancel) {
     // The installer takes all that follows "/D=" as the folder: it comes last and is never quoted.
     const Path folder = setup.parent_path();
+    const platform::Command command{
+        .program = setup,
+        .arguments = {"/S", "/UPDATE", "/D=" + platform::to_utf8(folder)},
+        .folder = folder,
+        .quoting = platform::Command::Quoting::Verbatim};
     try {
         const _own_dll_search guard;
-        host.start_process({.program = setup,
-                            .arguments = {"/S", "/UPDATE", "/D=" + platform::to_utf8(folder)},
-                            .folder = folder,
-                            .quoting = platform::Command::Quoting::Verbatim});
+        platform::outlast_hold([&] {
+            check_cancel();  // The installer would reopen a launcher that the player has closed.
+            host.start_process(command);
+        });
     } catch (const OsError& error) {
         throw LauncherError("err_installer_start", {{"error", error.kind()}},
                             std::current_exception());

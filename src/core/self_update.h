@@ -24,7 +24,8 @@ bool is_update_due(const LauncherSetup& setup, const std::optional<DataFiles::Up
                    std::chrono::system_clock::time_point now);
 
 /// Starts the verified installer silently over its own folder. Throws LauncherError.
-void start_installer(const Host& host, const Path& setup);
+void start_installer(const Host& host, const Path& setup,
+                     const std::function<void()>& check_cancel);
 
 /// Removes what earlier updates left beside `executable`, as far as it can.
 /// Throws OsError when the folder cannot be listed.

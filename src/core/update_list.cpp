@@ -14,7 +14,7 @@ namespace {
 constexpr const char* REQUEST_BODY = R"({"launcher": true, "signed": true})";
 
 /// Room for years of patch notes. The list itself is one text, however many files it has.
-constexpr json::Bounds ANSWER_BOUNDS = {.values = 2'000'000, .members_per_object = 256};
+constexpr json::Bounds ANSWER_BOUNDS = {.values = 1'000'000, .members_per_object = 256};
 
 /// In bytes, and more than web servers accept. Every download makes copies of its address.
 constexpr std::size_t MAX_ADDRESS = 16 << 10;

@@ -30,9 +30,12 @@ const char* kind_of(std::optional<int> number) {
 OsError::OsError(std::optional<int> winerror, const std::string& message, Origin origin)
     : Failure(kind_of(winerror), message, nullptr, origin), _winerror(winerror) {}
 
+bool OsError::is_in_use() const {
+    return _winerror == winerror::SHARING_VIOLATION || _winerror == winerror::LOCK_VIOLATION;
+}
+
 bool OsError::is_permission_failure() const {
-    return _winerror == winerror::ACCESS_DENIED || _winerror == winerror::SHARING_VIOLATION ||
-           _winerror == winerror::LOCK_VIOLATION;
+    return _winerror == winerror::ACCESS_DENIED || is_in_use();
 }
 
 std::string message_of(const std::exception_ptr& failure) {

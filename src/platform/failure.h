@@ -63,6 +63,8 @@ public:
 
     /// None when the system's error has no counterpart on Windows.
     std::optional<int> winerror() const { return _winerror; }
+    /// Another program has the file open and does not share it.
+    bool is_in_use() const;
     /// The file is protected, or another program holds it.
     bool is_permission_failure() const;
 

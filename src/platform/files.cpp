@@ -1,6 +1,33 @@
 #include "platform/files.h"
 
+#include <chrono>
+#include <thread>
+
 namespace zunvex::platform {
+namespace {
+
+constexpr std::chrono::milliseconds LONGEST_HOLD{1500};
+constexpr std::chrono::milliseconds HOLD_POLL_INTERVAL{20};
+
+}  // namespace
+
+void outlast_hold(const std::function<void()>& action, bool (OsError::*looks_held)() const) {
+    const auto deadline = std::chrono::steady_clock::now() + LONGEST_HOLD;
+    while (true) {
+        try {
+            return action();
+        } catch (const OsError& error) {
+            if (!(error.*looks_held)() || std::chrono::steady_clock::now() >= deadline) {
+                throw;
+            }
+        }
+        std::this_thread::sleep_for(HOLD_POLL_INTERVAL);
+    }
+}
+
+File::File(Path path, Mode mode) : _path(std::move(path)) {
+    outlast_hold([&] { open(mode); });
+}
 
 bool is_file(const Path& path) {
     const auto found = try_status_of(path);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/failure.h"
 #include "platform/path.h"
 
 /// Files and folders. Every function takes paths of any length and never opens a device.
@@ -31,13 +33,18 @@ bool is_folder(const Path& path);
 /// True for a symbolic link and for a junction.
 bool is_link(const Path& path);
 
+/// Virus scanners, indexers and backup programs open files for a moment. This repeats `action`, for
+/// up to 1.5 s, while the OsError that it throws looks like such a hold.
+void outlast_hold(const std::function<void()>& action,
+                  bool (OsError::*looks_held)() const = &OsError::is_in_use);
+
 /// An open regular file, without any buffering of its own. Child processes never inherit it.
 class File {
 public:
     enum class Mode { Read, Overwrite, Append };
 
     /// The writing modes create a missing file. Anything but a regular file is refused, so no read
-    /// or write can block for ever.
+    /// or write can block for ever. Outlasts a brief hold by another program.
     File(Path path, Mode mode);
     /// Closes without reporting a failure: whoever wrote must call close().
     ~File();
@@ -54,6 +61,8 @@ public:
 private:
     static constexpr std::intptr_t CLOSED = -1;
 
+    void open(Mode mode);
+
     Path _path;
     std::intptr_t _handle = CLOSED;
 };
@@ -63,7 +72,8 @@ void write_file(const Path& path, std::string_view bytes, File::Mode mode = File
 
 /// Creates the folder and its missing parents. One that exists already is fine.
 void create_folders(const Path& path);
-/// Renames in one step, replacing an existing file at `target`.
+/// Renames in one step, replacing an existing file at `target`. A failure names `source` when that
+/// is in use, else `target`: Windows reports a target that is in use as access denied.
 void rename(const Path& source, const Path& target);
 /// Never removes a folder.
 bool try_remove_file(const Path& path);

@@ -230,7 +230,11 @@ TEST(Replace, AFileInUseGoesAsideAndComesBackIfTheNewOneCannotTakeItsPlace) {
     EXPECT_EQ(content(folder / "new"), "new");
     EXPECT_EQ(platform::list_folder(folder.path()).size(), 2U);
 
-    EXPECT_EQ(replace_with_refusals({32}), std::nullopt);
+    EXPECT_EQ(replace_with_refusals({32, 32}), std::nullopt);
+    EXPECT_EQ(content(folder / "game"), "new");
+    EXPECT_EQ(platform::list_folder(folder.path()).size(), 1U);
+
+    EXPECT_EQ(replace_with_refusals({5}), std::nullopt);
     EXPECT_EQ(content(folder / "game"), "new");
 }
 

@@ -73,6 +73,16 @@ TEST_F(SelfUpdate, OnlyAStrictlyNewerVersionIsOffered) {
 }
 
 TEST_F(SelfUpdate, StartsTheVerifiedInstallerAndDoesNotOfferItAgainForADay) {
+    bool held = true;
+    host.start_process = [&](const platform::Command& command) {
+        if (std::exchange(held, false)) {
+            throw OsError(winerror::SHARING_VIOLATION, "a scanner has a look");
+        }
+        EXPECT_EQ(platform::windows_command_line(command),
+                  '"' + launcher_dir.native() +
+                      "/launcher-update.exe\" /S /UPDATE /D=" + launcher_dir.native());
+        platform::start_process(command);
+    };
     const LauncherSetup setup = offered().value();
     int percent = 0;
     core().apply_launcher_update(setup, [&](int value) { percent = value; });

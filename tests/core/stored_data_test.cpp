@@ -1,3 +1,6 @@
+#include <fcntl.h>
+
+#include <csignal>
 #include <thread>
 
 #include "devserver/release.h"
@@ -69,6 +72,18 @@ TEST_F(StoredData, ANumberBeyondAnyDoubleDoesNotLoseTheState) {
     core().save_language("pl");
     EXPECT_EQ(json::member(state(), "update_version"), 9) << content(state_file);
     EXPECT_EQ(json::member(state(), "Infinity"), "\"NaN");
+}
+
+// A lease keeps others from opening the file, though not from replacing it.
+TEST_F(StoredData, AStateFileThatIsHeldIsNotTakenForAnEmptyOne) {
+    put(state_file, R"({"update_version":9})");
+    const auto handler = std::signal(SIGIO, SIG_IGN);  // The request to give the lease up.
+    const int holder = ::open(state_file.c_str(), O_RDWR);
+    EXPECT_EQ(::fcntl(holder, F_SETLEASE, F_WRLCK), 0);
+    core().save_language("pl");
+    ::close(holder);
+    std::signal(SIGIO, handler);
+    EXPECT_EQ(content(state_file), R"({"update_version":9})");
 }
 
 TEST_F(StoredData, TwoThreadsLoseNoMarkAndTheLast300AreKept) {

@@ -179,7 +179,7 @@ TEST_F(UpdateList, AnAnswerThatCannotBeReadIsUnreachable) {
         {endless("image/png"), "BrokenTransfer"},
         {endless("application/json"), "BrokenTransfer"},
         {replying(json::write(crowded)), "BrokenTransfer"},
-        {replying(json::write(json::Array(2'000'000, 0))), "BrokenTransfer"},
+        {replying(json::write(json::Array(1'000'000, 0))), "BrokenTransfer"},
         {replying('"' + std::string(22 << 20, '\xFF') + '"'), "BrokenTransfer"},
         {replying(json::write({{"url", long_address}})), "BrokenTransfer"},
         {replying(json::write({{"launcher_setup_url", long_address}})), "BrokenTransfer"},

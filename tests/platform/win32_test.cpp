@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "core/replace.h"
 #include "platform/win32/api.h"
 #include "tests/platform/with_probe.h"
@@ -22,7 +24,12 @@ TEST_F(Win32, ReplaceUpdatesARunningProgram) {
     const std::string old_version = content(program);
     start_and_hold();
     put(folder / "new", "new version");
-    _replace(folder / "new", program);
+    int renames = 0;
+    _replace(folder / "new", program, [&](const Path& source, const Path& target) {
+        ++renames;
+        platform::rename(source, target);
+    });
+    EXPECT_EQ(renames, 3) << "a running program will not let go, and is not waited for";
 
     EXPECT_EQ(content(program), "new version");
     const auto is_moved_aside = [&](const FolderEntry& entry) {
@@ -31,6 +38,49 @@ TEST_F(Win32, ReplaceUpdatesARunningProgram) {
                content(folder / name) == old_version;
     };
     EXPECT_EQ(std::ranges::count_if(list_folder(folder.path()), is_moved_aside), 1);
+}
+
+/// Another program's handle, which allows only what `sharing` names.
+Handle hold(const Path& file, DWORD sharing = FILE_SHARE_READ) {
+    HANDLE handle = CreateFileW(extended_path(file).c_str(), GENERIC_READ, sharing, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(handle, INVALID_HANDLE_VALUE);
+    return Handle(handle);
+}
+
+TEST(Win32Holds, ABriefOneFailsNothingAndALastingOneIsNamed) {
+    const TempFolder folder;
+    const Path file = folder / "file";
+    const Path part = folder / "file.part";
+    const auto install = [&] { _replace(part, file); };
+    const auto save = [&] { save_file(file, "new"); };
+    const auto copy = [&] { write_file(file, read_file(part)); };
+    const std::tuple<std::function<void()>, Path, DWORD> cases[] = {
+        {install, file, FILE_SHARE_READ},
+        {install, part, FILE_SHARE_READ},
+        {save, file, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE},
+        {save, folder / "file.tmp", FILE_SHARE_READ | FILE_SHARE_WRITE},
+        {copy, file, FILE_SHARE_READ},
+        {copy, part, 0},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        const auto& [action, held, sharing] = row;
+        put(held, "");
+        put(file, "old");
+        put(part, "new");
+        Handle handle = hold(held, sharing);
+        const auto error = thrown<OsError>(action);
+        EXPECT_THAT(error ? error->what() : "", testing::EndsWith(to_utf8(held)));
+        EXPECT_EQ(content(file), "old");
+
+        const std::jthread other_program([&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            handle.reset();
+        });
+        EXPECT_NO_THROW(action());
+        EXPECT_EQ(content(file), "new");
+    }
 }
 
 // Wine cannot make a junction, but it shows a Unix link to a folder as one. The script that runs

@@ -18,6 +18,7 @@ std::optional<int> windows_number(int number) {
             return winerror::ACCESS_DENIED;
         case EBUSY:
         case ETXTBSY:
+        case EWOULDBLOCK:  // Another process has a lease on the file.
             return winerror::SHARING_VIOLATION;
         case ENOSPC:
         case EDQUOT:

@@ -69,7 +69,7 @@ bool is_link(const Path& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-File::File(Path path, Mode mode) : _path(std::move(path)) {
+void File::open(Mode mode) {
     // Without O_NONBLOCK, opening a named pipe would wait for its other end.
     const int descriptor = ::open(_path.c_str(), open_flags(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
     if (descriptor < 0) {

@@ -116,7 +116,7 @@ bool is_link(const Path& path) {
     return find_first(extended_path(path), found) && is_link(found);
 }
 
-File::File(Path path, Mode mode) : _path(std::move(path)) {
+void File::open(Mode mode) {
     const std::wstring name = extended_path(_path);
     HANDLE handle = open_file(name, mode);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -181,7 +181,8 @@ void rename(const Path& source, const Path& target) {
     const std::wstring from = extended_path(source);
     const std::wstring to = extended_path(target);
     if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        throw os_error(GetLastError(), target);
+        const DWORD error = GetLastError();
+        throw os_error(error, error == ERROR_SHARING_VIOLATION ? source : target);
     }
 }
 
