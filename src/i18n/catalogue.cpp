@@ -354,8 +354,8 @@ const std::map<std::string_view, Entry> TEXTS = {
         "Client-Update")},
     {"settings_update_info", _t(
         "The launcher checks for updates when it opens and before every game.\nRepair checks every file and downloads again the missing or damaged ones.",
-        "O launcher procura atualizações ao abrir e antes de cada partida.\nO reparo verifica todos os arquivos e baixa de novo os ausentes ou danificados.",
-        "El launcher busca actualizaciones al abrirse y antes de cada partida.\nLa reparación comprueba todos los archivos y vuelve a descargar los que falten o estén dañados.",
+        "O launcher procura atualizações ao abrir e sempre antes de iniciar o jogo.\nO reparo verifica todos os arquivos e baixa de novo os ausentes ou danificados.",
+        "El launcher busca actualizaciones al abrirse y cada vez que se inicia el juego.\nLa reparación comprueba todos los archivos y vuelve a descargar los que falten o estén dañados.",
         "Launcher sprawdza aktualizacje po uruchomieniu i przed każdą grą.\nNaprawa sprawdza wszystkie pliki i ponownie pobiera brakujące lub uszkodzone.",
         "Der Launcher sucht beim Öffnen und vor jedem Spielstart nach Updates.\nDie Reparatur prüft alle Dateien und lädt fehlende oder beschädigte neu herunter.")},
     {"settings_check_updates", _t(

@@ -38,8 +38,8 @@ GamingLauncher::GamingLauncher(const LauncherConfig& config, Host host)
     i18n::set_language(saved ? *saved : i18n::system_language());
 
     setup_ui();
+    apply_styles();  // Before the notes' rows are measured.
     patch_notes->set_notes(launcher_core.cached_patch_notes());
-    apply_styles();
     fix_height();
     setup_animations();
     QTimer::singleShot(FIRST_CHECK_DELAY, this, [this] { start_sync(); });

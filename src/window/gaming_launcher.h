@@ -12,7 +12,6 @@ class QFrame;
 class QGraphicsDropShadowEffect;
 class QLabel;
 class QLayout;
-class QProgressBar;
 class QPropertyAnimation;
 class QPushButton;
 class QTextEdit;
@@ -20,6 +19,7 @@ class QTextEdit;
 namespace zunvex {
 
 class PatchNotesOverlay;
+class ProgressBar;
 class TitleBar;
 
 /// The main window. gaming_launcher.cpp holds its flows, gaming_launcher_view.cpp its widgets and
@@ -94,7 +94,7 @@ private:
     QGraphicsDropShadowEffect* play_glow = nullptr;
     QLabel* status_label = nullptr;
     QTextEdit* log_text = nullptr;
-    QProgressBar* progress_bar = nullptr;
+    ProgressBar* progress_bar = nullptr;
     QLabel* version_label = nullptr;
     QLabel* connection_label = nullptr;
     PatchNotesOverlay* patch_notes = nullptr;

@@ -1,7 +1,6 @@
 #include <QBoxLayout>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollBar>
@@ -12,6 +11,7 @@
 #include "window/gaming_launcher.h"
 #include "window/look.h"
 #include "window/patch_notes_overlay.h"
+#include "window/progress_bar.h"
 #include "window/style_sheets.h"
 #include "window/support_log.h"
 #include "window/title_bar.h"
@@ -102,7 +102,7 @@ QLayout* GamingLauncher::make_action_row() {
 }
 
 QLayout* GamingLauncher::make_bottom_row() {
-    progress_bar = new QProgressBar;
+    progress_bar = new ProgressBar;
     progress_bar->setObjectName("progress_bar");
     QSizePolicy policy = progress_bar->sizePolicy();
     policy.setRetainSizeWhenHidden(true);  // So that nothing moves when it appears.
@@ -175,7 +175,7 @@ void GamingLauncher::update_status(const std::string& key, const i18n::Params& p
 void GamingLauncher::update_progress(int value) {
     progress_bar->setVisible(value > 0);
     if (value > 0) {
-        progress_bar->setValue(value);
+        progress_bar->set_value_lazily(value);
     }
 }
 

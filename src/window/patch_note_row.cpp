@@ -8,6 +8,28 @@
 #include "window/tr.h"
 
 namespace zunvex {
+namespace {
+
+/// Gives way to its neighbour by shortening its text.
+class DateLabel : public QLabel {
+public:
+    explicit DateLabel(QString date) : _date(std::move(date)) {
+        setObjectName("patch_date");
+        setTextFormat(Qt::PlainText);
+        setText(_date);
+        setMinimumWidth(1);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* /*event*/) override {
+        setText(fontMetrics().elidedText(_date, Qt::ElideRight, width()));
+    }
+
+private:
+    const QString _date;
+};
+
+}  // namespace
 
 PatchNoteRow::PatchNoteRow(const PatchNote& note, bool is_new)
     : new_tag(plain_label(zunvex::tr("tag_new"), "tag_new")) {
@@ -21,7 +43,7 @@ PatchNoteRow::PatchNoteRow(const PatchNote& note, bool is_new)
     const std::string date = display_date(note.date);
     auto* top = new QHBoxLayout;
     top->setSpacing(6);
-    top->addWidget(plain_label(to_qt(date.empty() ? note.id : date), "patch_date"), 1);
+    top->addWidget(new DateLabel(to_qt(date.empty() ? note.id : date)), 1);
     top->addWidget(new_tag);
     layout->addLayout(top);
     new_tag->setVisible(is_new);  // Only now: shown without a parent it would be a window.

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 
+#include <algorithm>
+
 #include "core/launcher_core.h"
 #include "window/look.h"
 #include "window/note_display.h"
@@ -17,6 +19,9 @@
 
 namespace zunvex {
 namespace {
+
+/// What an item's border takes of its width, and of its height.
+constexpr int ITEM_BORDERS = 2;
 
 /// Empty for no item.
 std::string id_of(const QListWidgetItem* item) {
@@ -115,9 +120,11 @@ QListWidgetItem* PatchNotesOverlay::add_row(const PatchNote& note) {
     auto* row = new PatchNoteRow(note, !seen.contains(note.id));
     auto* item = new QListWidgetItem;
     item->setData(Qt::UserRole, to_qt(note.id));
-    item->setSizeHint(row->sizeHint());
     list->addItem(item);
     list->setItemWidget(item, row);
+    // Measured with the style sheet's fonts. Without a width of its own it gets the list's.
+    row->ensurePolished();
+    item->setSizeHint({0, row->sizeHint().height() + ITEM_BORDERS});
     notes.emplace(note.id, note);
     rows.emplace(note.id, row);
     return item;
@@ -151,6 +158,20 @@ void PatchNotesOverlay::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+// Qt's own order leads on to the buttons that the notes cover.
+bool PatchNotesOverlay::focusNextPrevChild(bool next) {
+    if (isHidden()) {
+        return QFrame::focusNextPrevChild(next);
+    }
+    QList<QWidget*> stops = {close_btn, list, details};
+    if (!next) {
+        std::ranges::reverse(stops);
+    }
+    stops[(stops.indexOf(focusWidget()) + 1) % stops.size()]->setFocus(
+        next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void PatchNotesOverlay::retranslate() {
     heading->setText(zunvex::tr("patch_heading"));
     close_btn->setToolTip(zunvex::tr("patch_close"));
@@ -172,7 +193,7 @@ void PatchNotesOverlay::fit_list_width() {
         return;
     }
     PatchNote widest;
-    widest.date = "2026-12-31 23:59";
+    widest.date = "2040-05-20 04:00";  // Wide digits, and the widest month in English.
     widest.server = widest.client = widest.launcher = NoteSection();
 
     auto* sample = new PatchNoteRow(widest, /*is_new=*/true);
@@ -185,7 +206,7 @@ void PatchNotesOverlay::fit_list_width() {
     QScrollBar* bar = list->verticalScrollBar();
     bar->ensurePolished();
     list->setFixedWidth(row_width + 2 * list->spacing() + bar->sizeHint().width() +
-                        2 * list->frameWidth() + 2);
+                        2 * list->frameWidth() + ITEM_BORDERS);
 }
 
 void PatchNotesOverlay::show_first() {

@@ -58,6 +58,8 @@ QProgressBar#progress_bar {
     border: 1px solid rgba(0,234,255,80);
     border-radius: 14px;
     background: rgba(8,12,16,180);
+    color: #e9f3fb;
+    selection-color: #061017;
     text-align: center;
     font-weight: 700;
     font-size: 13px;

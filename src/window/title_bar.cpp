@@ -11,6 +11,16 @@
 namespace zunvex {
 namespace {
 
+// The patch notes' ✕ lies over these buttons. The second half of a double click on it lands here,
+// and an ordinary button would take it for a press.
+class WindowButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* /*event*/) override {}
+};
+
 QLabel* make_logo() {
     auto* label = new QLabel;
     label->setFixedSize(22, 22);
@@ -28,7 +38,7 @@ QPushButton* make_language_pill() {
 }
 
 QPushButton* make_window_button(const QString& symbol, const QString& name) {
-    auto* button = new QPushButton(symbol);
+    auto* button = new WindowButton(symbol);
     button->setObjectName(name);
     button->setFixedSize(28, 24);
     return button;

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QLabel>
+#include <QProgressBar>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "tests/support/with_window.h"
@@ -50,6 +52,51 @@ TEST_F(Frame, TheWindowIsDraggedFromAnywhereButAControl) {
     EXPECT_FALSE(drags("status", Qt::RightButton));
     EXPECT_FALSE(drags("play_btn"));
     EXPECT_FALSE(drags("log_text"));
+}
+
+TEST_F(Frame, ProgressThatHasPiledUpIsNotPaintedStepByStep) {
+    struct PaintCounter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+        int paints = 0;
+    } counter;
+    json::Object list = stage();
+    for (int i = 0; i < 10'000; ++i) {
+        list["files"].as_object()['/' + std::to_string(i)] = json::Array{sha256_of(""), 0};
+    }
+    offer(list);
+    open();
+    find("progress_bar")->installEventFilter(&counter);
+    window->start_sync();
+    awaited(client_dir / "launcher_files.json");  // The check has reported 40 times.
+    ASSERT_TRUE(until_idle());
+    EXPECT_LT(counter.paints, 5);
+}
+
+TEST_F(Frame, ThePercentStandsOutFromWhatIsBehindItAtEveryValue) {
+    const QScopeGuard restore([old = QApplication::palette()] { QApplication::setPalette(old); });
+    for (const Qt::GlobalColor system : {Qt::white, Qt::black}) {
+        QApplication::setPalette(QPalette(system));
+        open_and_check();
+        auto* bar = find<QProgressBar>("progress_bar");
+        bar->show();
+        const auto picture = [&](const char* format) {
+            bar->setFormat(format);
+            return window->grab({bar->mapTo(&*window, QPoint()), bar->size()}).toImage();
+        };
+        for (const int value : {1, 49, 50, 51, 100}) {
+            bar->setValue(value);
+            const QImage bare = picture("");
+            const QImage written = picture("█████");
+            const int y = bar->height() / 2;
+            for (const int x : {bar->width() / 2 - 12, bar->width() / 2 + 12}) {
+                EXPECT_GT(std::abs(qGray(written.pixel(x, y)) - qGray(bare.pixel(x, y))), 128)
+                    << value << " at " << x;
+            }
+        }
+    }
 }
 
 TEST_F(Frame, NoLabelReadsItsTextAsMarkup) {

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -30,6 +32,9 @@ protected:
     QWidget* row(int index) const {
         const auto* list = find<QListWidget>("patch_list");
         return list->itemWidget(list->item(index));
+    }
+    std::string date_in(int index) const {
+        return row(index)->findChild<QLabel*>("patch_date")->text().toStdString();
     }
 };
 
@@ -85,15 +90,63 @@ TEST_F(Viewer, TheOpenNoteStaysOpenThroughNewNotesAndANewLanguage) {
     EXPECT_EQ(details(), "Ainda não há patch notes.");
 }
 
-TEST_F(Viewer, NoRowIsCutInAnyLanguage) {
+TEST_F(Viewer, NoMarkOrTagIsCutWhateverTheDateTheLanguageAndTheFont) {
+    json::Array notes(30, NOTES.at(0));
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        notes[i].at("id") = "2026-10-24-hotfix-login-server-" + std::to_string(i);
+    }
+    notes[1].at("date") = "2026-10-24T02:40:00-03:00";
+    notes[2].at("date") = "";
+    notes[3].at("date") = "2026-05-28 08:00";
+    publish(1, {{"patchnotes", notes}});
     open_and_check();
-    for (int language = 0; language < 5; ++language) {
-        pick_language(language);
+
+    const QScopeGuard restore([font = QApplication::font()] { QApplication::setFont(font); });
+    for (const QFont& font : {QFont("DejaVu Sans", 4), QFont("Inter", 16)}) {
+        QApplication::setFont(font);
+        open();  // With the stored notes.
+        for (int language = 4; language >= 0; --language) {
+            SCOPED_TRACE(font.family().toStdString() + ' ' + std::to_string(language));
+            pick_language(language);
+            click(find("patch_btn_new"));
+            for (int index = 0; index < 4; ++index) {
+                for (const QLabel* label : row(index)->findChildren<QLabel*>()) {
+                    const QRegion whole(QRect({}, label->sizeHint()));
+                    EXPECT_TRUE(label->isHidden() || (whole - label->visibleRegion()).isEmpty())
+                        << label->text().toStdString();
+                }
+            }
+            EXPECT_THAT(date_in(2), testing::MatchesRegex("2026-10-24.*…"));
+            EXPECT_THAT(date_in(3), testing::EndsWith("08:00"));
+            click(find("patch_close"));
+        }
+    }
+}
+
+TEST_F(Viewer, ADoubleClickOnItsCrossClosesOnlyTheNotes) {
+    open_and_check();
+    click(find("patch_btn_new"));
+    const QWidget* beneath = find("win_btn_close");
+    const QPoint cross = beneath->mapTo(&*window, beneath->rect().center());
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, cross);
+    EXPECT_FALSE(find("patch_overlay")->isVisible());
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(Viewer, TheFocusStaysInTheNotesUntilTheyClose) {
+    open_and_check();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*window));
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
         click(find("patch_btn_new"));
-        const QWidget* viewport = find<QListWidget>("patch_list")->viewport();
-        EXPECT_TRUE(viewport->rect().contains(row(0)->geometry())) << language;
-        EXPECT_GE(row(0)->width(), row(0)->sizeHint().width()) << language;
-        click(find("patch_close"));
+        std::set<std::string> visited;
+        for (int presses = 0; presses < 12; ++presses) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab, modifier);
+            visited.insert(window->focusWidget()->objectName().toStdString());
+        }
+        EXPECT_THAT(visited, testing::ElementsAre("patch_close", "patch_details", "patch_list"));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(find("patch_overlay")->isVisible());
+        EXPECT_TRUE(window->focusWidget()->isVisible());
     }
 }
 
