@@ -17,6 +17,7 @@ class Download : public World {
 protected:
     Download() {
         host.timeout = 2s;
+        config["require_https"] = true;
         publish(1);
         update();
         before = game;
@@ -67,11 +68,15 @@ TEST_F(Download, ABadFileIsTriedThriceAndNothingIsInstalledOrRemoved) {
         {replying("-- evil 2"), checked + "it doesn't match the signed update list"},
         {replying("-- init"), checked + "it doesn't match the signed update list"},
         {endless("text/plain"), checked + "larger than in the signed update list"},
+        {trickling(server, "-- init 2, and more", 20ms), checked + "larger than"},
         {in_turn({failing_with(503), failing_with(503), replying("")}), checked},
         {in_turn({replying(""), replying(""), failing_with(404)}), failed + "HTTP status 404"},
         {cut_after("-- init 2"), failed},
         {redirecting_to("file:///etc/passwd"), failed + "Invalid answer from the update server"},
+        {redirecting_to(as_if_remote(server.address("/moved"))),
+         failed + "The update server must use HTTPS"},
     };
+    server.intercept("/moved", replying("-- init 2"));
     for (const auto& [handler, expected] : cases) {
         intercept_file("/init.lua", handler);
         EXPECT_THAT(try_update(), StartsWith(expected));

@@ -78,6 +78,7 @@ TEST_F(SelfUpdate, StartsTheVerifiedInstallerAndDoesNotOfferItAgainForADay) {
         if (std::exchange(held, false)) {
             throw OsError(winerror::SHARING_VIOLATION, "a scanner has a look");
         }
+        EXPECT_EQ(platform::dll_search_folder(), std::nullopt);
         EXPECT_EQ(platform::windows_command_line(command),
                   '"' + launcher_dir.native() +
                       "/launcher-update.exe\" /S /UPDATE /D=" + launcher_dir.native());
@@ -85,7 +86,9 @@ TEST_F(SelfUpdate, StartsTheVerifiedInstallerAndDoesNotOfferItAgainForADay) {
     };
     const LauncherSetup setup = offered().value();
     int percent = 0;
+    platform::set_dll_search_folder(launcher_dir);
     core().apply_launcher_update(setup, [&](int value) { percent = value; });
+    platform::set_dll_search_folder(std::nullopt);
     EXPECT_EQ(percent, 100);
     EXPECT_EQ(awaited(installer_report),
               launcher_dir.native() + "\n/S\n/UPDATE\n/D=" + launcher_dir.native() + '\n');
@@ -148,6 +151,7 @@ TEST_F(SelfUpdate, OnlyWhatUpdatesLeftBehindIsRemoved) {
                          {"zunvex-launcher", "x"},
                          {"Zunvex-launcher.old", "x"},
                          {"zunvex-launcher2.old", "x"},
+                         {"zunvex-launcher.ini", "x"},
                          {"zunvex-launcher.1.old/inside", "x"}};
     for (const auto& [name, afterwards] : files) {
         put(launcher_dir / name, "x");

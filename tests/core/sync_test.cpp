@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "tests/support/world.h"
 
 namespace zunvex::test {
@@ -48,12 +50,23 @@ TEST_F(Sync, AnUnchangedFileIsNotReadButARepairReadsIt) {
     update();
     corrupt_unnoticed(client_dir / "init.lua");
     EXPECT_EQ(update().downloaded, 0);
-    EXPECT_EQ(update(CheckMode::Repair).downloaded, 1);
+    EXPECT_THAT(core().check(CheckMode::Repair).to_download, ElementsAre("/init.lua"));
+    EXPECT_EQ(update().downloaded, 1) << "what a check found is not forgotten by the next";
     EXPECT_EQ(installed(), game);
 
     put(client_dir / "init.lua", "-- edit");
     fs::last_write_time(client_dir / "init.lua", fs::file_time_type::clock::now() - 1h);
     EXPECT_EQ(update().downloaded, 1);
+}
+
+// A pipe has the size of an empty file, and is one that not even root can read.
+TEST_F(Sync, AFileThatCannotBeReadIsFetchedAgain) {
+    publish();
+    update();
+    platform::try_remove_file(client_dir / "data/empty");
+    ASSERT_EQ(::mkfifo((client_dir / "data/empty").c_str(), 0600), 0);
+    EXPECT_EQ(update().downloaded, 1);
+    EXPECT_EQ(installed(), game);
 }
 
 TEST_F(Sync, TheCacheIsAsciiJsonAndADamagedOneIsNotBelieved) {
@@ -71,7 +84,7 @@ TEST_F(Sync, TheCacheIsAsciiJsonAndADamagedOneIsNotBelieved) {
     const std::string hash = '"' + sha256_of(game["/init.lua"]) + '"';
     for (const std::string pattern :
          {R"({"/init.lua":[7,T,H,0]})", R"({"/init.lua":["7",T,H]})", R"({"/init.lua":[7,1,H]})",
-          R"({"/init.lua":[7,T,H])", "[T,H]"}) {
+          R"({"/init.lua":[8,T,H]})", R"({"/init.lua":[7,T,H])", "[T,H]"}) {
         std::string text = pattern;
         if (const auto at = text.find('T'); at != std::string::npos) {
             text.replace(at, 1, time_of("init.lua"));
@@ -99,19 +112,32 @@ TEST_F(Sync, RemovesLeftoversAndNothingElse) {
          {"/notes.txt", "/X.OLD", "/CARRIED.old", "/dir.part/a", "/saves/a.old", "/data/EMPTY"}) {
         put(client_dir.native() + path, kept[path] = "mine");
     }
-    for (const char* path :
-         {"/a.123.old", "/b.part", "/zeroruva.exe", "/mods/x/y/z", "/data/stale"}) {
+    for (const char* path : {"/a.123.old", "/b.part", "/zeroruva.exe", "/mods/x/y/z", "/data/stale",
+                             "/modules/stale"}) {
         put(client_dir.native() + path, "leftover");
     }
     put(folder / "outside/precious", "x");
     platform::create_folders(folder / "outside/hollow");
     fs::create_directory_symlink(folder / "outside", client_dir / "data/link");
 
-    EXPECT_EQ(update(), (SyncResult{0, 5}));
+    EXPECT_EQ(update(), (SyncResult{0, 6}));
     EXPECT_EQ(installed(), kept);
     EXPECT_TRUE(fs::is_empty(client_dir / "mods"));
     EXPECT_EQ(content(client_dir / "data/link/precious"), "x");
     EXPECT_TRUE(fs::exists(folder / "outside/hollow"));
+}
+
+TEST_F(Sync, KeepsARetiredFileThatIsListedAndAManagedFolderThatIsALink) {
+    game["/zeroruva.exe"] = "listed";
+    publish();
+    update();
+    put(folder / "outside/precious", "x");
+    platform::create_folders(folder / "outside/hollow");
+    fs::create_directory_symlink(folder / "outside", client_dir / "mods");
+
+    EXPECT_EQ(update(), (SyncResult{0, 0}));
+    EXPECT_EQ(installed(), game);
+    EXPECT_EQ(platform::list_folder(folder / "outside").size(), 2U);
 }
 
 TEST_F(Sync, ReportsStatusesInOrderAndThrottlesTheDownload) {

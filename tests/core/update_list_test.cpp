@@ -79,14 +79,15 @@ TEST_F(UpdateList, AForgedListIsRefusedBeforeAnythingOfItIsUsed) {
 
 TEST_F(UpdateList, AReplayedListIsRefusedAndChangesNothing) {
     put(state_file, R"({"update_version": "99"})");
-    publish(9);
-    EXPECT_EQ(fetch(), "no failure");
-    EXPECT_EQ(fetch(), "no failure");
+    for (const int version : {7, 9, 9}) {
+        publish(version);
+        EXPECT_EQ(fetch(), "no failure") << version;
+    }
 
-    publish(7);
+    publish(8);
     EXPECT_EQ(fetch(),
               "VerificationError err_older_list: The update server sent an older update list "
-              "(version 7, this PC already took version 9)");
+              "(version 8, this PC already took version 9)");
     EXPECT_EQ(core().manifest->version, 9);
     EXPECT_EQ(content(state_file), R"({"update_version":9})");
 }
@@ -100,7 +101,7 @@ TEST_F(UpdateList, ASignedListIsStillHeldToItsFormat) {
     }
     for (const std::string& entry :
          {'[' + hash + ",10.0]", '[' + hash + ",1,2]", '[' + hash + ",-1]", hash,
-          "[\"" + std::string(64, 'A') + "\",1]"}) {
+          "[\"" + std::string(64, 'A') + "\",1]", "[\"" + std::string(64, 'a') + "!\",1]"}) {
         EXPECT_THAT(fetch_with_file("/x", entry), EndsWith("file in the update list: '/x'"))
             << entry;
     }
@@ -147,8 +148,13 @@ TEST_F(UpdateList, TheInstallerRecordIsChecked) {
         EXPECT_THAT(with_version(version), StartsWith("LauncherError err_invalid_launcher"))
             << version;
     }
-    EXPECT_THAT(fetch_with("launcher_setup", "false"),
-                StartsWith("LauncherError err_invalid_launcher"));
+    for (const std::string& record :
+         {std::string("false"), R"({"version":"1.6","size":-1,"sha256":)" + hash + '}',
+          std::string(R"({"version":"1.6","size":1,"sha256":"abc"})")}) {
+        EXPECT_THAT(fetch_with("launcher_setup", record),
+                    StartsWith("LauncherError err_invalid_launcher"))
+            << record;
+    }
     EXPECT_EQ(fetch_with("launcher_setup", "null"), "no failure");
     EXPECT_EQ(with_version("1.5.5.0"), "no failure");
 }
@@ -217,6 +223,14 @@ TEST_F(UpdateList, ACancelEndsItsRequest) {
     EXPECT_THAT(fetch(), StartsWith("Cancelled"));
 }
 
+TEST_F(UpdateList, IsNotEvenAskedForAtAnAddressThatTheRuleRefuses) {
+    config["require_https"] = true;
+    config["updater_url"] = as_if_remote(server.address(Server::ANSWER_PATH));
+    publish();
+    EXPECT_THAT(fetch(), StartsWith("LauncherError err_https_required"));
+    EXPECT_THAT(server.take_requests(), testing::IsEmpty());
+}
+
 TEST_F(UpdateList, EveryAddressMustPassTheAddressRule) {
     config["require_https"] = true;
     const auto needs_https = StartsWith("LauncherError err_https_required");
@@ -231,9 +245,7 @@ TEST_F(UpdateList, EveryAddressMustPassTheAddressRule) {
     offer(list, {{"launcher_setup_url", "http://example.com/setup"}});
     EXPECT_THAT(fetch(), needs_https);
 
-    // "127.1" leads to the stand-in, but by the rule it is not this PC.
-    std::string elsewhere = server.address("/elsewhere");
-    elsewhere.replace(elsewhere.find("127.0.0.1"), 9, "127.1");
+    const std::string elsewhere = as_if_remote(server.address("/elsewhere"));
     server.intercept(Server::ANSWER_PATH, redirecting_to(elsewhere));
     server.intercept("/elsewhere", redirecting_to(server.address("/back")));
     server.intercept("/back", replying("{}"));

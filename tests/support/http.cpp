@@ -26,6 +26,11 @@ NoProxy::NoProxy() {
     }
 }
 
+std::string as_if_remote(std::string address) {
+    constexpr std::string_view LOOPBACK = "127.0.0.1";
+    return address.replace(address.find(LOOPBACK), LOOPBACK.size(), "127.1");
+}
+
 Server::Handler replying(std::string body, httplib::Headers headers) {
     return [=](const Request&, Response& response) {
         response.headers = headers;

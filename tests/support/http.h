@@ -21,6 +21,9 @@ private:
     std::deque<ScopedVariable> _unset;
 };
 
+/// Still leads to the stand-in, but by the address rule not to this PC.
+std::string as_if_remote(std::string address);
+
 Server::Handler replying(std::string body, httplib::Headers headers = {});
 Server::Handler failing_with(int status);
 Server::Handler redirecting_to(std::string location, int status = 302);
