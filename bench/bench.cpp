@@ -62,7 +62,7 @@ std::string colliding_keys() {
     std::string members = R"(,"":0)";
     for (std::uint64_t keys = 1; keys < BUCKETS; keys *= 2) {
         for (std::map<std::uint64_t, std::string> seen;;) {
-            std::string syllable(4, '\0');
+            std::string syllable(3, '\0');
             std::uint64_t next = hash;
             for (char& c : syllable) {
                 c = static_cast<char>('a' + random() % 26);

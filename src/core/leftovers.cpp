@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 
 #include "base/unicode.h"
 #include "core/client_folder.h"
@@ -33,7 +34,7 @@ public:
     explicit Search(const std::vector<ListedFile>& files) {
         _known.reserve(files.size());
         for (const ListedFile& file : files) {
-            _known.insert(unicode::lower(file.path));
+            _known.insert(_names.emplace_back(unicode::lower(file.path)));
         }
     }
 
@@ -77,7 +78,8 @@ private:
         }
     }
 
-    boost::unordered_flat_set<std::string> _known;
+    std::deque<std::string> _names;  // Freed in order, which keeps a large heap tidy.
+    boost::unordered_flat_set<std::string_view> _known;
     std::vector<Path> _found;
 };
 

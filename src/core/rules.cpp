@@ -73,7 +73,7 @@ bool DiskNames::claim(std::string_view path, std::string_view sha256) {
         _folders.contains(download) || !claim_folders_of(name)) {
         return false;
     }
-    _files.emplace(std::move(name), sha256);
+    _files.emplace(_names.emplace_back(std::move(name)), sha256);
     return true;
 }
 
@@ -88,9 +88,9 @@ bool DiskNames::claim_folders_of(std::string_view name) {
 }
 
 bool DiskNames::is_file_or_download(std::string_view name) const {
-    return is_cache_or_its_draft(name) || _files.contains(std::string(name)) ||
+    return is_cache_or_its_draft(name) || _files.contains(name) ||
            (name.ends_with(PART_SUFFIX) &&
-            _files.contains(std::string(name.substr(0, name.size() - PART_SUFFIX.size()))));
+            _files.contains(name.substr(0, name.size() - PART_SUFFIX.size())));
 }
 
 }  // namespace zunvex

@@ -3,6 +3,7 @@
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,8 @@ private:
     bool claim_folders_of(std::string_view name);
     bool is_file_or_download(std::string_view name) const;
 
-    boost::unordered_flat_map<std::string, std::string_view> _files;  // To their hashes.
+    std::deque<std::string> _names;  // Freed in order, which keeps a large heap tidy.
+    boost::unordered_flat_map<std::string_view, std::string_view> _files;  // To their hashes.
     boost::unordered_flat_set<std::string> _folders;
 };
 
