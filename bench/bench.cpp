@@ -102,11 +102,11 @@ void write_costly_answers(const Path& honest, const Path& folder) {
     platform::create_folders(folder);
     write("colliding-keys.json", colliding_keys());
     write("tiny-values.json", '[' + repeated("0,", 33'000'000) + "0]");
-    write("not-utf-8.json", '"' + std::string(67'000'000, '\xFF') + '"');
+    write("not-utf-8.json", '"' + repeated("\xFF", 67'000'000) + '"');
     // Just within every limit, and parsed twice for its last escape.
     const std::string nest = repeated(R"({"":)", 200) + '0' + repeated("}", 200) + ',';
     write("largest-tree.json",
-          '[' + repeated(nest, 4900) + R"("\n)" + std::string(62'000'000, 'x') + R"(\ud83d"])");
+          '[' + repeated(nest, 4900) + R"("\n)" + repeated("x", 62'000'000) + R"(\ud83d"])");
     write("longest-notes.json", longest_notes());
 }
 
