@@ -167,7 +167,9 @@ TEST_F(Http, ACancelEndsARequestWhateverTheServerDoes) {
     const int port = never_accepts.bind_to_any_port("127.0.0.1");
     trust(Certificate().pem());
 
-    for (const std::string& address : {server.address("/silent"), server.address("/drip"),
+    // An answered request first: httplib sets itself up in it, and only through the answer does
+    // ThreadSanitizer see that its other threads come later.
+    for (const std::string& address : {server.address("/drip"), server.address("/silent"),
                                        "https://127.0.0.1:" + std::to_string(port)}) {
         polls = 0;
         EXPECT_THROW(fetch({address}), Closed) << address;
